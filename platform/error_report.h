@@ -1,0 +1,41 @@
+#pragma once
+// The application's general error reporting, and the guard that brings exceptions
+// to it. Qt is not exception-safe: no exception of ours may unwind through a Qt
+// frame, so every handler that Qt calls runs its body inside Guarded().
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace vyr {
+
+// Shows the message in a critical message box with one OK button (plain text).
+void ReportError(const QString &message);
+
+// Replaces what ReportError does (tests read the messages instead of answering
+// a box); returns the previous reporter. An empty function restores the box.
+using ErrorReporter = std::function<void(const QString &)>;
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// The message of the exception being handled; call only inside a catch block.
+QString CurrentExceptionMessage();
+
+template <class F>
+void Guarded(F &&body) noexcept
+{
+    try {
+        std::forward<F>(body)();
+    } catch (...) {
+        ReportError(CurrentExceptionMessage());
+    }
+}
+
+// A callable that runs `body` guarded: connect(button, &QPushButton::clicked, Guard([this]{...})).
+template <class F>
+auto Guard(F body)
+{
+    return [body = std::move(body)](auto &&...args) noexcept {
+        Guarded([&] { body(std::forward<decltype(args)>(args)...); });
+    };
+}
+
+} // namespace vyr
