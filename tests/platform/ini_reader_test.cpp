@@ -1,0 +1,176 @@
+#include "platform/ini_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+using vyr::GetPrivateProfileString;
+using vyr::IniFile;
+
+namespace {
+
+// A file of its own for each test, in a directory removed afterwards.
+class IniReader : public ::testing::Test {
+protected:
+    QString Write(const QByteArray &bytes, const QString &name = QStringLiteral("vyr.ini"))
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+    QString Get(const QString &file, const char *key, const QString &def = QStringLiteral("<default>"),
+                const char *section = "VYR")
+    {
+        return GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(key), def, file);
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray Utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
+    return encoder.encode(text);
+}
+
+} // namespace
+
+TEST_F(IniReader, SectionAndKeyMatchIgnoringCaseOfAToZOnly)
+{
+    const QString f = Write("[vyr]\nservidor=SRV\nCHAVEÇ=1\n[Ação]\nK=2\n");
+    EXPECT_EQ(Get(f, "SERVIDOR"), QStringLiteral("SRV"));
+    EXPECT_EQ(Get(f, "Servidor", {}, "Vyr"), QStringLiteral("SRV"));
+    // Accented letters must match exactly: ç is not Ç.
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("VYR"), QStringLiteral("chaveç"), QStringLiteral("d"), f),
+              QStringLiteral("d"));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("AçãO"), QStringLiteral("k"), QStringLiteral("d"), f),
+              QStringLiteral("2"));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("AÇÃO"), QStringLiteral("k"), QStringLiteral("d"), f),
+              QStringLiteral("d"));
+}
+
+TEST_F(IniReader, FirstOccurrenceWinsAndOtherSectionsAreNotSeen)
+{
+    const QString f = Write("Servidor=OUTSIDE\n[OUTRA]\nServidor=OTHER\n[VYR]\nServidor=FIRST\nServidor=SECOND\n"
+                            "[VYR]\nServidor=THIRD\nPORTACON=3051\n");
+    EXPECT_EQ(Get(f, "Servidor"), QStringLiteral("FIRST"));
+    // A key only in a later section of the same name is still found.
+    EXPECT_EQ(Get(f, "PORTACON"), QStringLiteral("3051"));
+    EXPECT_EQ(Get(f, "Servidor", {}, "OUTRA"), QStringLiteral("OTHER"));
+}
+
+TEST_F(IniReader, SplitsAtFirstEqualsTrimsAndStripsOneMatchingPairOfQuotes)
+{
+    struct Row {
+        const char *name;
+        QByteArray line;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"blanks and tabs around key and value", " \tK \t=  C:\\VYR7\\ \t", QStringLiteral("C:\\VYR7\\")},
+        {"split at the first equals sign", "K=a=b==c", QStringLiteral("a=b==c")},
+        {"double quotes", "K=\" C:\\VYR7\\ \"", QStringLiteral(" C:\\VYR7\\ ")},
+        {"single quotes", "K='x'", QStringLiteral("x")},
+        {"only one pair stripped", "K=\"\"x\"\"", QStringLiteral("\"x\"")},
+        {"quotes that do not match", "K=\"x'", QStringLiteral("\"x'")},
+        {"one quote alone", "K=\"", QStringLiteral("\"")},
+        {"empty quotes", "K=\"\"", QString()},
+        {"semicolon inside a value is text", "K=a;b", QStringLiteral("a;b")},
+        {"commas are no lists", "K=a,b", QStringLiteral("a,b")},
+        {"backslashes kept", "K=\\\\srv\\c$\\", QStringLiteral("\\\\srv\\c$\\")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString f = Write("[VYR]\n" + row.line + "\n");
+        EXPECT_EQ(Get(f, "K"), row.expected);
+    }
+}
+
+TEST_F(IniReader, EmptyValueIsEmptyAbsentKeyIsTheDefault)
+{
+    const QString f = Write("[VYR]\nServidor=\nAno =   \n;PORTACON=9999\n\n  ; comment\nlinha sem igual\n");
+    EXPECT_EQ(Get(f, "Servidor"), QString());
+    EXPECT_EQ(Get(f, "Ano"), QString());
+    EXPECT_EQ(Get(f, "PORTACON", QStringLiteral("3050")), QStringLiteral("3050"));
+    EXPECT_EQ(Get(f, "linha sem igual", QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(Get(f, "Servidor", QStringLiteral("d"), "NOSECTION"), QStringLiteral("d"));
+}
+
+TEST_F(IniReader, MissingFileGivesTheDefault)
+{
+    EXPECT_EQ(Get(dir.filePath(QStringLiteral("none.ini")), "Servidor", QStringLiteral("d")), QStringLiteral("d"));
+    // A directory where the file should be reads as no file.
+    EXPECT_EQ(Get(dir.path(), "Servidor", QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST_F(IniReader, LineEndsCrLfLfAndLoneCr)
+{
+    const QString f = Write("[VYR]\r\nA=1\r\nB=2\rC=3\nD=4");
+    EXPECT_EQ(Get(f, "A"), QStringLiteral("1"));
+    EXPECT_EQ(Get(f, "B"), QStringLiteral("2"));
+    EXPECT_EQ(Get(f, "C"), QStringLiteral("3"));
+    EXPECT_EQ(Get(f, "D"), QStringLiteral("4"));
+}
+
+TEST_F(IniReader, Encodings)
+{
+    const QString text = QStringLiteral("[VYR]\r\nK=Relatórios\\Ação €\r\n");
+    const QString expected = QStringLiteral("Relatórios\\Ação €");
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"UTF-16LE with BOM", QByteArray("\xFF\xFE", 2) + Utf16(text, QStringConverter::Utf16LE)},
+        {"UTF-16BE with BOM", QByteArray("\xFE\xFF", 2) + Utf16(text, QStringConverter::Utf16BE)},
+        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-8 without BOM", text.toUtf8()},
+        // Not valid UTF-8: the bytes are WIN1252 (0x80 is the euro sign there).
+        {"WIN1252", QByteArray("[VYR]\r\nK=Relat\xF3rios\\A\xE7\xE3o \x80\r\n")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString f = Write(row.bytes);
+        EXPECT_EQ(Get(f, "K"), expected);
+    }
+    // One stray invalid byte turns the whole file to WIN1252, also its valid UTF-8 pairs.
+    const QString mixed = Write("[VYR]\nA=\xC3\xA7\nB=\xE7\n");
+    EXPECT_EQ(Get(mixed, "A"), QStringLiteral("Ã§"));
+    EXPECT_EQ(Get(mixed, "B"), QStringLiteral("ç"));
+}
+
+TEST_F(IniReader, ValuesAreCutTo2047Characters)
+{
+    const QByteArray exact(2047, 'x');
+    const QByteArray longer = QByteArray(2047, 'y') + "TAIL";
+    const QString f = Write("[VYR]\nEXACT=" + exact + "\nLONG=" + longer + "\nQUOTED=\"" + longer + "\"\n");
+    EXPECT_EQ(Get(f, "EXACT"), QString::fromLatin1(exact));
+    EXPECT_EQ(Get(f, "LONG"), QString(2047, u'y'));
+    EXPECT_EQ(Get(f, "QUOTED"), QString(2047, u'y'));
+    // Counted in characters, not bytes: 2047 two-byte UTF-8 letters stay whole.
+    const QString accented(3000, u'ç');
+    const QString g = Write("[VYR]\nK=" + accented.toUtf8() + "\n", QStringLiteral("u.ini"));
+    EXPECT_EQ(Get(g, "K"), QString(2047, u'ç'));
+}
+
+TEST_F(IniReader, ReadsAfreshOnEveryCallButASnapshotDoesNot)
+{
+    const QString f = Write("[VYR]\nServidor=ANTES\n");
+    const IniFile snapshot = IniFile::Read(f);
+    EXPECT_EQ(Get(f, "Servidor"), QStringLiteral("ANTES"));
+    Write("[VYR]\nServidor=DEPOIS\n");
+    EXPECT_EQ(Get(f, "Servidor"), QStringLiteral("DEPOIS"));
+    EXPECT_EQ(snapshot.Value(QStringLiteral("VYR"), QStringLiteral("Servidor")), QStringLiteral("ANTES"));
+}
+
+TEST(IniFileParse, SectionHeaderTrimmedAndTextAfterItIgnored)
+{
+    const IniFile ini = IniFile::Parse("[ VYR ] ; the suite\nK=1\n[SEM FECHO\nK=2\n");
+    EXPECT_EQ(ini.Value(QStringLiteral("VYR"), QStringLiteral("K")), QStringLiteral("1"));
+    EXPECT_EQ(ini.Value(QStringLiteral("SEM FECHO"), QStringLiteral("K")), QStringLiteral("2"));
+    EXPECT_EQ(ini.Value(QStringLiteral("VYR"), QStringLiteral("X")), std::nullopt);
+}
