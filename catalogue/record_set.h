@@ -40,6 +40,12 @@ public:
 
     void SetProvider(Provider provider);
 
+    // The persistent field list of the design. When set, Open() keeps exactly these
+    // fields, in this order, taking each from the packet by name (a field the packet
+    // lacks fails the open); a closed set still answers them (the grid's columns).
+    // When empty, the packet's own field list is used as it comes.
+    void SetFieldDefs(std::vector<FieldDef> defs);
+
     void Open();
     void Close();
     bool Active() const { return m_active; }
@@ -64,12 +70,16 @@ public:
     qint32 AsInteger(const QString &name) const;   // null gives 0
 
 signals:
+    void aboutToReset();           // rows about to be replaced or dropped (models)
     void opened();                 // rows replaced (also empty)
     void closed();
     void currentChanged(int row);  // RecNo() moved (-1 when closed or empty)
 
 private:
+    void SetCurrent(int row);
+
     Provider m_provider;
+    std::vector<FieldDef> m_fieldDefs;
     bool m_active = false;
     std::vector<FieldDef> m_fields;
     std::vector<Row> m_rows;

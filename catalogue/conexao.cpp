@@ -1,0 +1,104 @@
+#include "conexao.h"
+
+#include "catalogue/client_library.h"
+#include "catalogue/fb_status.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+#include "platform/win1252.h"
+
+namespace vyr {
+
+TConexao::TConexao(QObject *parent)
+    : QObject(parent), m_fallbackLibrary(QString::fromLatin1(SystemClientLibrary))
+{
+    // The design's list: the client library's design value.
+    m_params.append({VendorLib, QStringLiteral("fbclient.DLL")});
+}
+
+TConexao::~TConexao()
+{
+    try {
+        Close();
+    } catch (...) {
+        // Closing never raises; nothing may leave a destructor anyway.
+    }
+}
+
+QString TConexao::Param(const QString &name) const
+{
+    for (const auto &p : m_params)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return QString();
+}
+
+void TConexao::SetParam(const QString &name, const QString &value)
+{
+    for (auto &p : m_params) {
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    }
+    m_params.append({name, value});
+}
+
+void TConexao::Open()
+{
+    if (m_attachment)
+        return;
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+
+    Firebird::IMaster *master = LoadClientLibrary(Param(VendorLib), m_fallbackLibrary);
+    const QByteArray user = ToWin1252(Param(UserName));
+    const QByteArray password = ToWin1252(Param(Password));
+    const QByteArray charSet = Param(ServerCharSet).toLatin1();
+    const int dialect = Param(SQLDialect).toInt();
+    // A file name on the server's side: the system's encoding, as the client expects.
+    const QByteArray database = Param(DataBase).toLocal8Bit();
+
+    m_attachment = WithStatus(master, [&](Firebird::ThrowStatusWrapper *status) {
+        Firebird::IXpbBuilder *dpb =
+            master->getUtilInterface()->getXpbBuilder(status, Firebird::IXpbBuilder::DPB, nullptr, 0);
+        struct Dispose {
+            Firebird::IXpbBuilder *b;
+            ~Dispose() { b->dispose(); }
+        } dispose{dpb};
+        dpb->insertString(status, isc_dpb_user_name, user.constData());
+        dpb->insertString(status, isc_dpb_password, password.constData());
+        dpb->insertInt(status, isc_dpb_sql_dialect, dialect);
+        dpb->insertString(status, isc_dpb_lc_ctype, charSet.constData());
+        Firebird::IProvider *provider = master->getDispatcher();
+        struct Release {
+            Firebird::IProvider *p;
+            ~Release() { p->release(); }
+        } release{provider};
+        return provider->attachDatabase(status, database.constData(), dpb->getBufferLength(status),
+                                        dpb->getBuffer(status));
+    });
+    m_master = master;
+    emit connected();
+}
+
+void TConexao::Close()
+{
+    if (!m_attachment)
+        return;
+    Firebird::IAttachment *attachment = m_attachment;
+    m_attachment = nullptr;
+    Firebird::IStatus *status = m_master->getStatus();
+    {
+        Firebird::CheckStatusWrapper wrapper(status);
+        attachment->detach(&wrapper);
+        // A detach that fails (the server went away) still drops our side.
+        if (wrapper.getState() & Firebird::IStatus::STATE_ERRORS)
+            attachment->release();
+    }
+    status->dispose();
+    emit disconnected();
+}
+
+} // namespace vyr
