@@ -118,13 +118,13 @@ TEST(ProcessList, RealProcessesFreshOnEveryWalk)
 
     quint32 pid = 0;
     {
-        auto module = vyr::test::ModuleProcess::Copy("BRUNDELA7.EXE");
+        auto module = vyr::test::ModuleProcess::Copy("PROCLIST7.EXE");
         ASSERT_TRUE(module);
         pid = module->Pid();
         EXPECT_EQ(FindPid(before, pid), nullptr);
         const ProcessEntry *found = FindPid(ProcessSnapshot(), pid);
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->exeFile, "BRUNDELA7.EXE");
+        EXPECT_EQ(found->exeFile, "PROCLIST7.EXE");
         EXPECT_EQ(found->argv0File, "");
     }
     EXPECT_EQ(FindPid(ProcessSnapshot(), pid), nullptr);   // ended and reaped
@@ -132,13 +132,13 @@ TEST(ProcessList, RealProcessesFreshOnEveryWalk)
 
 TEST(ProcessList, RealProcessWithWindowsFirstArgumentHasBothNames)
 {
-    auto module = vyr::test::ModuleProcess::WithArgv0("C:\\X\\BRUNDELA7.EXE");
+    auto module = vyr::test::ModuleProcess::WithArgv0("C:\\X\\PROCLIST7.EXE");
     ASSERT_TRUE(module);
     const std::vector<ProcessEntry> list = ProcessSnapshot();
     const ProcessEntry *found = FindPid(list, module->Pid());
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->exeFile, "sleep");
-    EXPECT_EQ(found->argv0File, "BRUNDELA7.EXE");
+    EXPECT_EQ(found->argv0File, "PROCLIST7.EXE");
 }
 
 } // namespace
