@@ -1,0 +1,24 @@
+// ajudavyr: the menu help of the suite. The suite's main module starts it with the
+// first argument "wreahebi"; the window's first show checks it.
+#include "app/application.h"
+#include "app/termination_signals.h"
+#include "ui/ajuda_vyr.h"
+
+int main(int argc, char **argv)
+{
+    // Qt strips its own options (-platform, -style, ...) from argv: take the first
+    // argument before it does.
+    const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    vyr::TApplication app(argc, argv);
+    vyr::TTerminationSignals signals_(&app);
+
+    vyr::TFAjudaVyr FAjudaVyr(firstArgument);
+    // A signal that came while the window was being created (the broadcast library's
+    // error box, say) ended only that box's loop.
+    if (vyr::TTerminationSignals::Requested())
+        return 0;
+    FAjudaVyr.show();
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// DBGrid2's class: the catalogue grid over the data source. Shows the module, the
+// menu caption and the locator of each record, grouped by module, over a picture,
+// read-only; its current row is the record set's current record.
+#include "catalogue/data_source.h"
+#include "ui/memo_viewer.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTableView>
+
+namespace vyr {
+
+
+
+// A column of the grid: the field, its title and its width in characters.
+struct GridColumn {
+    const char *field;
+    const char *title;
+    int widthChars;
+};
+
+inline constexpr GridColumn GridColumns[] = {
+    {"MODULO_MNU", "Módulo", 15},
+    {"DESCRMENU_MNU", "Menu", 55},
+    {"LOCALIZADOR_MNU", "Localizador", 36},
+};
+
+inline constexpr const char *GridHint = "Clique 2x para visualizar o conteúdo.";
+
+class TDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget *parent = nullptr);
+
+    void SetDataSource(TDataSource *source);
+    TDataSource *DataSource() const { return m_source; }
+
+    // The model column of a grid column (index into GridColumns); -1 without source.
+    int ModelColumn(int gridColumn) const;
+    // Which grid column a model column is (-1: not shown).
+    int GridColumnOf(int modelColumn) const;
+
+    const QImage &Background() const { return m_background; }
+    void SetMemoViewer(MemoViewerFn viewer) { m_viewer = std::move(viewer); }
+
+    // Width in pixels of `chars` characters of the grid's font, as the column widths.
+    int CharsWidth(int chars) const;
+
+    // The module cell of a row is written (first row of its module's run).
+    bool ShowsModule(int row) const;
+    bool LineBelow(int row) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void ApplyColumns();
+    void FollowRecord(int row);
+    void OpenMemo(const QModelIndex &index);
+    QString ModuleAt(int row) const;
+
+    QPointer<TDataSource> m_source;
+    QImage m_background;
+    MemoViewerFn m_viewer = ShowMemoViewer;
+};
+
+} // namespace vyr

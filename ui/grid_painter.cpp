@@ -1,0 +1,89 @@
+#include "ui/grid_painter.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace vyr {
+namespace {
+
+struct PainterState {
+    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
+    ~PainterState() { m_p.restore(); }
+    QPainter &m_p;
+};
+
+void RaisedBevel(QPainter &p, const QRect &r)
+{
+    p.setPen(GridColours::BevelLight);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(GridColours::BevelShadow);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+} // namespace
+
+void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
+{
+    PainterState keep(p);
+    QColor text = GridColours::Text;
+    if (state.fixed) {
+        p.fillRect(rect, state.face);
+        p.setFont(state.fixedFont);
+    } else {
+        p.setFont(state.font);
+        if (state.current) {
+            p.fillRect(rect.adjusted(0, 0, -1, 0), state.highlight);
+            text = state.highlightedText;
+        }
+    }
+    if (!state.text.isEmpty()) {
+        p.setPen(text);
+        const QRect textRect = rect.adjusted(CellTextIndent, 1, -CellTextIndent - 1, -1);
+        p.setClipRect(textRect);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, state.text);
+        p.setClipping(false);
+    }
+    p.setPen(GridColours::ColumnLine);
+    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    if (state.lineBelow) {
+        p.setPen(GridColours::GroupLine);
+        p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    }
+}
+
+void PaintGridTitle(QPainter &p, const QRect &rect, const GridTitleState &state)
+{
+    PainterState keep(p);
+    p.fillRect(rect, state.face);
+    RaisedBevel(p, rect);
+    p.setFont(state.font);
+    p.setPen(GridColours::Text);
+    const QRect textRect = rect.adjusted(CellTextIndent, 0, -CellTextIndent, 0);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(state.title, Qt::ElideRight, textRect.width()));
+}
+
+void PaintGridIndicator(QPainter &p, const QRect &rect, const GridIndicatorState &state)
+{
+    PainterState keep(p);
+    p.fillRect(rect, state.face);
+    RaisedBevel(p, rect);
+    if (!state.current)
+        return;
+    // An arrowhead pointing at the row, 4 pixels wide and 7 high, centred.
+    const int cx = rect.left() + rect.width() / 2 - 2;
+    const int cy = rect.top() + rect.height() / 2;
+    p.setPen(GridColours::IndicatorMark);
+    p.setBrush(GridColours::IndicatorMark);
+    p.drawPolygon(QPolygon({QPoint(cx, cy - 3), QPoint(cx + 3, cy), QPoint(cx, cy + 3)}));
+}
+
+QRect CentredPictureRect(const QSize &picture, const QRect &viewport)
+{
+    return QRect(viewport.left() + (viewport.width() - picture.width()) / 2,
+                 viewport.top() + (viewport.height() - picture.height()) / 2, picture.width(), picture.height());
+}
+
+} // namespace vyr

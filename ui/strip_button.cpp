@@ -1,0 +1,118 @@
+#include "ui/strip_button.h"
+
+#include "platform/fonts.h"
+
+#include <QPainter>
+
+namespace vyr {
+namespace {
+
+constexpr int HotFrameWidth = 2;
+constexpr int GlyphSpacing = 4;   // between picture and caption
+const QColor BevelLight(255, 255, 255);
+const QColor BevelShadow(128, 128, 128);
+const QColor BevelDarkShadow(64, 64, 64);
+
+struct PainterState {
+    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
+    ~PainterState() { m_p.restore(); }
+    QPainter &m_p;
+};
+
+void DrawBevel(QPainter &p, const QRect &r, bool down)
+{
+    const QColor topLeft = down ? BevelDarkShadow : BevelLight;
+    const QColor bottomRight = down ? BevelLight : BevelDarkShadow;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!down) {
+        p.setPen(BevelShadow);
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+}
+
+} // namespace
+
+void PaintStripButton(QPainter &p, const QRect &rect, const StripButtonState &state, const QPixmap &glyph,
+                      const QString &caption, const QPalette &palette)
+{
+    PainterState keep(p);
+    const QColor face = palette.color(QPalette::Button);
+    p.fillRect(rect, state.down ? HighlightColor : face);
+    DrawBevel(p, rect, state.down);
+    if (state.hot && state.enabled && !state.down) {
+        p.setPen(QPen(HotTrackColor, HotFrameWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+
+    // Picture and caption centred together; pressed, both move by a pixel.
+    const QPixmap picture = GlyphState(glyph, state.enabled);
+    const QFontMetrics fm(p.font());
+    const int textWidth = caption.isEmpty() ? 0 : fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+    const int contentWidth = GlyphSize + (textWidth ? GlyphSpacing + textWidth : 0);
+    const int shift = state.down ? 1 : 0;
+    const int x = rect.left() + (rect.width() - contentWidth) / 2 + shift;
+    const int y = rect.top() + (rect.height() - GlyphSize) / 2 + shift;
+    p.drawPixmap(x, y, picture);
+    if (textWidth) {
+        const QRect textRect(x + GlyphSize + GlyphSpacing, rect.top() + shift, textWidth + 1, rect.height());
+        QColor text = state.down ? face : Qt::black;
+        if (!state.enabled)
+            text = palette.color(QPalette::Disabled, QPalette::Text);
+        p.setPen(text);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+    }
+    if (state.focused) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(4, 4, -5, -5));
+    }
+}
+
+TStripButton::TStripButton(ButtonPicture picture, const QString &caption, QWidget *parent)
+    : QAbstractButton(parent), m_glyph(ButtonGlyph(picture))
+{
+    setFont(TahomaFont(8, true));
+    setText(caption);   // "&Sair": Alt+S clicks it
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+StripButtonState TStripButton::State() const
+{
+    StripButtonState s;
+    s.enabled = isEnabled();
+    s.hot = m_hot;
+    s.down = isDown();
+    s.focused = hasFocus();
+    return s;
+}
+
+void TStripButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    PaintStripButton(p, rect(), State(), m_glyph, text(), palette());
+}
+
+void TStripButton::enterEvent(QEnterEvent *event)
+{
+    m_hot = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TStripButton::leaveEvent(QEvent *event)
+{
+    m_hot = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace vyr
