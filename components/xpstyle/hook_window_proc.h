@@ -1,0 +1,65 @@
+#pragma once
+// THookWindowProc: what the XP style puts in front of one control. On Qt it is an
+// event filter on the control: every event goes to the control's own handling
+// first, inside a guard, then the hook keeps the control's hover, press and focus
+// state and has its painter draw over what the control drew.
+#include <QObject>
+#include <QtGlobal>
+
+class QEvent;
+class QWidget;
+
+namespace vyr {
+
+class TZqXPStyle;
+
+class THookWindowProc : public QObject {
+    Q_OBJECT
+public:
+    // Hooks the control; the style component owns the hook.
+    THookWindowProc(TZqXPStyle *AOwner, QWidget *control);
+    // Unhooks the control if it still exists.
+    ~THookWindowProc() override;
+
+    // The hook of a control, or none.
+    static THookWindowProc *Of(const QWidget *control);
+
+    QWidget *Control() const { return FControl; }
+    // The painters read these and never change them.
+    bool LButtonDown() const { return FLButtonDown; }
+    bool MouseOver() const { return FMouseOver; }
+    quint32 Msg() const { return FMsg; }
+    bool Pressed() const { return FPressed; }
+
+    // The painter of the control's kind, on the control's surface. Qt paints only
+    // inside a paint event: call it there (the hook does so after the control's own
+    // painting).
+    void PaintControl();
+
+    // The control went away before the style: the hook lets go of it and frees
+    // itself (at once, or when the event it is handling is done).
+    void ControlDestroyed();
+
+protected:
+    // HookWndProc.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend struct THookReactions;
+
+    void HandleMessage(QEvent &event);
+    // "Paint" of the reactions: the painter now inside a paint event, otherwise an
+    // update that brings one.
+    void Paint(const QEvent &event);
+
+    QWidget *FControl = nullptr;
+    bool FLButtonDown = false;
+    bool FMouseOver = false;
+    quint32 FMsg = 0;
+    bool FPressed = false;
+
+    int FDepth = 0;        // events being handled right now (they nest)
+    bool FOrphan = false;  // the control is gone; free the hook when FDepth drops to 0
+};
+
+} // namespace vyr

@@ -1,0 +1,194 @@
+// PaintControl: the painter of the first row whose test the control passes, with
+// the state it needs read from the control and its hook.
+#include "components/bit_btn.h"
+#include "components/xp/color.h"
+#include "components/xpstyle/control_kinds.h"
+#include "components/xpstyle/custom_status_bar.h"
+#include "components/xpstyle/hook_window_proc.h"
+#include "components/xpstyle/painters.h"
+#include "components/xpstyle/screen.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <array>
+
+namespace vyr {
+namespace {
+
+using namespace xpstyle;
+
+TRect ClientRect(const QWidget &w)
+{
+    const QRect client = w.contentsRect();
+    return TRect{0, 0, client.width(), client.height()};
+}
+
+TRect WindowRect(const QWidget &w) { return TRect{0, 0, w.width(), w.height()}; }
+
+// The control's Color: what its text stands on (a scroll area's viewport).
+xp::TColor ControlColor(const QWidget &w)
+{
+    const QWidget *surface = &w;
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(&w); area && area->viewport())
+        surface = area->viewport();
+    return xp::FromQColor(surface->palette().color(surface->backgroundRole()));
+}
+
+// The colour of what the control stands on.
+xp::TColor ParentColor(const QWidget &w)
+{
+    const QWidget *parent = w.parentWidget() ? w.parentWidget() : &w;
+    return xp::FromQColor(parent->palette().color(parent->backgroundRole()));
+}
+
+// The sunken client edge: a framed line edit, a sunken frame.
+bool HasSunkenEdge(const QWidget &w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(&w))
+        return edit->hasFrame();
+    if (const auto *frame = qobject_cast<const QFrame *>(&w))
+        return frame->frameShape() != QFrame::NoFrame && frame->frameShadow() == QFrame::Sunken;
+    return false;
+}
+
+void PaintEditFrameOf(THookWindowProc &hook)
+{
+    QWidget &w = *hook.Control();
+    TEditFrameState state;
+    state.SunkenEdge = HasSunkenEdge(w);
+    state.Combo = IsKind(&w, TControlKind::CustomCombo);
+    state.ControlColor = ControlColor(w);
+    TCanvas canvas(w, xp::TSurface::Window);
+    PaintEditFrame(canvas, WindowRect(w), state);
+}
+
+// Whether the form of the control can be resized by its border.
+bool FormSizeable(const QWidget &w)
+{
+    const QWidget *form = w.window();
+    return form->minimumSize() != form->maximumSize()
+        && !form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void PaintStatusBarOf(THookWindowProc &hook)
+{
+    QWidget &w = *hook.Control();
+    TStatusBarState state;
+    state.Color = xp::FromQColor(w.palette().color(w.backgroundRole()));
+    if (const auto *bar = dynamic_cast<const TCustomStatusBar *>(&w)) {
+        state.PanelWidths = bar->PanelWidths();
+        state.SimplePanel = bar->SimplePanel();
+        state.SizeGrip = bar->SizeGrip();
+        state.BorderWidth = bar->BorderWidth();
+    } else if (const auto *bar = qobject_cast<const QStatusBar *>(&w)) {
+        state.SimplePanel = true;
+        state.SizeGrip = bar->isSizeGripEnabled();
+    }
+    state.FormSizeable = FormSizeable(w);
+    TCanvas canvas(w, xp::TSurface::Window);
+    PaintStatusBar(canvas, WindowRect(w), state);
+}
+
+template <class DefaultKind>
+void FillButtonState(const THookWindowProc &hook, const QPushButton &button, TButtonState &state)
+{
+    state.Hot = hook.MouseOver();
+    state.LButtonDown = hook.LButtonDown();
+    state.Pressed = hook.Pressed();
+    state.Focused = button.hasFocus();
+    state.Enabled = button.isEnabled();
+    state.DefaultFrame = button.isDefault() && !qobject_cast<DefaultKind *>(Screen().ActiveControl());
+    state.ParentColor = ParentColor(button);
+    state.Caption = button.text();
+    state.Font = button.font();
+    state.FontColor = xp::FromQColor(button.palette().color(QPalette::ButtonText));
+}
+
+void PaintPushButtonOf(THookWindowProc &hook)
+{
+    auto &button = static_cast<QPushButton &>(*hook.Control());
+    TButtonState state;
+    // A focused push button of any kind, bitmap buttons included, takes the
+    // default button's frame.
+    FillButtonState<QPushButton>(hook, button, state);
+    TCanvas canvas(button, xp::TSurface::Client);
+    PaintPushButton(canvas, ClientRect(button), state);
+}
+
+void PaintBitButtonOf(THookWindowProc &hook)
+{
+    auto &button = static_cast<TBitBtn &>(*hook.Control());
+    TBitButtonState state;
+    // Only a focused bitmap button takes the frame of a default bitmap button.
+    FillButtonState<TBitBtn>(hook, button, state);
+    state.Glyph.Image = button.Glyph().toImage();
+    state.NumGlyphs = button.NumGlyphs();
+    state.Spacing = button.Spacing();
+    state.Layout = xp::TGlyphLayout(int(button.Layout()));
+    TCanvas canvas(button, xp::TSurface::Client);
+    PaintBitButton(canvas, ClientRect(button), state);
+}
+
+bool TakesEditFrame(const QWidget *w)
+{
+    return IsKind(w, TControlKind::CustomEdit) || IsKind(w, TControlKind::CustomListBox)
+        || qobject_cast<const QTextEdit *>(w) || IsKind(w, TControlKind::CustomDrawGrid);
+}
+bool IsBitBtn(const QWidget *w) { return qobject_cast<const TBitBtn *>(w) != nullptr; }
+bool IsPushButton(const QWidget *w) { return qobject_cast<const QPushButton *>(w) != nullptr; }
+bool IsSpeed(const QWidget *w) { return IsKind(w, TControlKind::SpeedButton); }
+bool IsToolBarButton(const QWidget *w) { return IsKind(w, TControlKind::ToolButton); }
+bool IsCheckBox(const QWidget *w) { return qobject_cast<const QCheckBox *>(w) != nullptr; }
+bool IsRadioButton(const QWidget *w) { return qobject_cast<const QRadioButton *>(w) != nullptr; }
+bool IsGroupBox(const QWidget *w) { return IsKind(w, TControlKind::CustomGroupBox); }
+bool IsPageControl(const QWidget *w) { return IsKind(w, TControlKind::PageControl); }
+bool IsCombo(const QWidget *w) { return IsKind(w, TControlKind::CustomCombo); }
+bool IsStatusBar(const QWidget *w) { return IsKind(w, TControlKind::CustomStatusBar); }
+
+struct TPainterRow {
+    bool (*Test)(const QWidget *);
+    void (*Paint)(THookWindowProc &); // nullptr: this program's windows have no such control yet
+};
+
+// A bitmap button is also a push button: the order of those two rows decides.
+// A grid that holds no cells of its own (the data grid) matches no row: it is
+// hooked and never painted.
+constexpr std::array<TPainterRow, 11> Painters{{
+    {&TakesEditFrame, &PaintEditFrameOf},
+    {&IsBitBtn, &PaintBitButtonOf},
+    {&IsPushButton, &PaintPushButtonOf},
+    {&IsSpeed, nullptr},        // PaintSpeedButton
+    {&IsToolBarButton, nullptr}, // PaintToolButton
+    {&IsCheckBox, nullptr},     // PaintCheckBox
+    {&IsRadioButton, nullptr},  // PaintRadioButton
+    {&IsGroupBox, nullptr},     // PaintGroupBox
+    {&IsPageControl, nullptr},  // PaintPageControl
+    {&IsCombo, nullptr},        // PaintComboButton
+    {&IsStatusBar, &PaintStatusBarOf},
+}};
+
+} // namespace
+
+void THookWindowProc::PaintControl()
+{
+    if (!FControl)
+        return;
+    for (const TPainterRow &row : Painters) {
+        if (row.Test(FControl)) {
+            if (row.Paint)
+                row.Paint(*this);
+            return;
+        }
+    }
+}
+
+} // namespace vyr
