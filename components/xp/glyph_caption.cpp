@@ -60,7 +60,9 @@ TGlyphCaptionRects LayoutGlyphAndCaption(const TRect &r, QSize glyph, int textWi
         rects.Glyph.Offset(1, 1);
         rects.Text.Offset(1, 1);
     }
-    rects.Text.Left = std::max(rects.Text.Left, CaptionMargin);
+    // The margin counts from r's own left side (the painters pass rectangles that
+    // start at 0, where this is the same as "at least 3").
+    rects.Text.Left = std::max(rects.Text.Left, r.Left + CaptionMargin);
     rects.Text.Right = std::min(rects.Text.Right, r.Right - CaptionMargin);
     return rects;
 }

@@ -106,6 +106,11 @@ TEST(LayoutGlyphAndCaption, WideCaptionKeepsThreePixelsFromBothSides)
         LayoutGlyphAndCaption({0, 0, 60, 20}, QSize(0, 0), 200, 13, {0, TGlyphLayout::GlyphLeft, false, true});
     EXPECT_EQ(left.Text.Left, 3);
     EXPECT_EQ(left.Text.Right, 57);
+    // A rectangle away from the origin keeps its caption inside too.
+    const TGlyphCaptionRects moved =
+        LayoutGlyphAndCaption({100, 0, 160, 20}, QSize(0, 0), 200, 13, {0, TGlyphLayout::GlyphLeft, false, true});
+    EXPECT_EQ(moved.Text.Left, 103);
+    EXPECT_EQ(moved.Text.Right, 157);
 }
 
 TEST(TextWidthOf, IsTheCalcRectWidthWithoutTheAccessKeyMark)
