@@ -1,0 +1,109 @@
+// Measures the catalogue's reload over an open connection, the way the window does
+// it (close, command text, open), and the memory of a process holding the result.
+//
+//   catalogue-bench sql [BOXTEXT]              the statement for a search box text, in
+//                                              WIN1252, on standard output (for isql-fb)
+//   catalogue-bench reload DSN RUNS [BOXTEXT]  connects, loads once, then RUNS timed
+//                                              reloads; prints "rows N median_ms M min_ms L"
+//   catalogue-bench hold DSN                   connects, loads once; prints the resident
+//                                              memory before and after, and the peak (kB)
+// DSN: localhost/PORT:/path/TABDEF.FDB. The client library is the system's.
+#include "catalogue/catalogo.h"
+#include "catalogue/search_filter.h"
+#include "platform/error.h"
+#include "platform/win1252.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long StatusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+struct Chain {
+    vyr::TConexao conexao;
+    vyr::TSQLDataSet sql;
+    vyr::TDataSetProvider dsp;
+    vyr::TClientDataSet cds;
+
+    explicit Chain(const QString &dsn)
+    {
+        conexao.SetBeforeConnect([dsn](vyr::TConexao &c) {
+            c.SetParam(vyr::TConexao::VendorLib, QString());
+            c.SetParam(vyr::TConexao::UserName, QStringLiteral("SYSDBA"));
+            c.SetParam(vyr::TConexao::Password, QStringLiteral("vendaloro"));
+            c.SetParam(vyr::TConexao::SQLDialect, QStringLiteral("3"));
+            c.SetParam(vyr::TConexao::ServerCharSet, QStringLiteral("WIN1252"));
+            c.SetParam(vyr::TConexao::DataBase, dsn);
+        });
+        sql.SetConnection(&conexao);
+        dsp.SetDataSet(&sql);
+        cds.SetProvider([this] { return dsp.GetPacket(); });
+        cds.SetFieldDefs(vyr::CamposAjuda());
+    }
+};
+
+int Run(const QStringList &args)
+{
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("sql")) {
+        const QByteArray sql = vyr::ToWin1252(vyr::SqlBase + vyr::MontaFiltro(args.value(2)) + vyr::SqlOrdem);
+        std::fwrite(sql.constData(), 1, size_t(sql.size()), stdout);
+        std::fputs(";\n", stdout);
+        return 0;
+    }
+    if (mode == QLatin1String("reload") && args.size() >= 4) {
+        Chain chain(args.at(2));
+        const int runs = std::max(1, args.at(3).toInt());
+        const QString filter = vyr::MontaFiltro(args.value(4));
+        vyr::Recarrega(chain.cds, chain.sql, filter);   // connects; not timed
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            vyr::Recarrega(chain.cds, chain.sql, filter);
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("rows %d median_ms %.2f min_ms %.2f\n", chain.cds.RecordCount(), ms[ms.size() / 2], ms.front());
+        return 0;
+    }
+    if (mode == QLatin1String("hold") && args.size() >= 3) {
+        Chain chain(args.at(2));
+        chain.conexao.Open();
+        const long before = StatusKb("VmRSS:");
+        vyr::Recarrega(chain.cds, chain.sql, QString());
+        std::printf("rows %d rss_connected_kb %ld rss_loaded_kb %ld peak_kb %ld\n", chain.cds.RecordCount(), before,
+                    StatusKb("VmRSS:"), StatusKb("VmHWM:"));
+        return 0;
+    }
+    std::fputs("usage: catalogue-bench sql [TEXT] | reload DSN RUNS [TEXT] | hold DSN\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return Run(app.arguments());
+    } catch (const vyr::Erro &e) {
+        std::fprintf(stderr, "catalogue-bench: %s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+}
