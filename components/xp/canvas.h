@@ -85,6 +85,8 @@ public:
     // A surface of a widget; valid only while the widget handles a paint event.
     TCanvas(QWidget &widget, TSurface surface);
     // An image: tests and off-screen bitmaps. System colours come from palette.
+    // An indexed or one-bit image is turned into 32 bits first (QPainter cannot
+    // paint on it), in place.
     explicit TCanvas(QImage &image);
     TCanvas(QImage &image, const QPalette &palette);
     // A painter that someone else opened (a style's drawing call); origin is where
