@@ -1,0 +1,368 @@
+// The hook in front of a control: the control handles every event first, then
+// the hook keeps its state and paints over it; what either raises is discarded.
+#include "components/bit_btn.h"
+#include "components/xp/blend.h"
+#include "components/xp/palette.h"
+#include "components/xpstyle/custom_status_bar.h"
+#include "components/xpstyle/hook_window_proc.h"
+#include "components/xpstyle/screen.h"
+#include "components/xpstyle/zq_xp_style.h"
+#include "platform/error.h"
+#include "platform/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using vyr::THookWindowProc;
+using vyr::TZqXPStyle;
+namespace xp = vyr::xp;
+
+namespace {
+
+xp::TColor At(const QImage &image, int x, int y) { return xp::FromQColor(image.pixelColor(x, y)); }
+QImage Shot(QWidget *w) { return w->grab().toImage(); }
+
+// A shown form with a fixed palette; the style hooks what the test puts on it.
+class Hook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        form->setPalette(p);
+        form->resize(400, 200);
+    }
+    void TearDown() override
+    {
+        vyr::SetErrorReporter(nullptr);
+        vyr::Screen().OnActiveFormChange = nullptr;
+    }
+    void ShowAndStyle()
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        style.StyleControls(form.get());
+    }
+
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    TZqXPStyle style{nullptr};
+};
+
+// ---- Edit frame ----
+
+TEST_F(Hook, EditFramePixelsOnlyWithTheSunkenEdge)
+{
+    auto *framed = new QLineEdit(form.get());
+    framed->setGeometry(10, 10, 120, 22);
+    auto *bare = new QLineEdit(form.get());
+    bare->setFrame(false);
+    bare->setGeometry(10, 40, 120, 22);
+    auto *memo = new QPlainTextEdit(form.get());
+    memo->setGeometry(10, 70, 120, 60);
+    memo->setLineWidth(2);
+    auto *flat = new QPlainTextEdit(form.get());
+    flat->setFrameShape(QFrame::NoFrame);
+    flat->setGeometry(150, 70, 120, 60);
+    ShowAndStyle();
+
+    const QImage e = Shot(framed);
+    EXPECT_EQ(At(e, 0, 11), xp::EditLine);
+    EXPECT_EQ(At(e, 60, 0), xp::EditLine);
+    EXPECT_EQ(At(e, 119, 11), xp::EditLine);
+    EXPECT_EQ(At(e, 60, 21), xp::EditLine);
+    EXPECT_EQ(At(e, 1, 11), xp::clWhite) << "the ring of the control's colour";
+    EXPECT_EQ(At(e, 60, 1), xp::clWhite);
+
+    const QImage b = Shot(bare);
+    EXPECT_NE(At(b, 0, 11), xp::EditLine);
+    EXPECT_NE(At(b, 60, 0), xp::EditLine);
+
+    const QImage m = Shot(memo);
+    EXPECT_EQ(At(m, 0, 30), xp::EditLine);
+    EXPECT_EQ(At(m, 1, 30), xp::clWhite);
+    EXPECT_EQ(At(Shot(flat), 0, 30), xp::clWhite) << "no frame: the text area reaches the edge";
+}
+
+// ---- Push buttons ----
+
+QPushButton *Button(QWidget *parent, int y, const QString &caption = QStringLiteral("OK"))
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(10, y, 75, 25);
+    return button;
+}
+
+TEST_F(Hook, SpaceHeldShowsThePressedLookUntilReleased)
+{
+    auto *button = Button(form.get(), 10);
+    ShowAndStyle();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    // Above the gradient band and clear of the frames and the focus rectangle.
+    const QPoint probe(37, 4);
+    EXPECT_EQ(At(Shot(button), probe.x(), probe.y()), xp::clWhite);
+
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_TRUE(THookWindowProc::Of(button)->Pressed());
+    EXPECT_EQ(At(Shot(button), probe.x(), probe.y()), xp::ButtonPressed);
+
+    // The platform's repetition of a held key: no key-up that ends the press.
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(button, &repeatUp);
+    EXPECT_EQ(At(Shot(button), probe.x(), probe.y()), xp::ButtonPressed);
+
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_FALSE(THookWindowProc::Of(button)->Pressed());
+    EXPECT_EQ(At(Shot(button), probe.x(), probe.y()), xp::clWhite);
+}
+
+TEST_F(Hook, MouseOverAndHeldDown)
+{
+    auto *button = Button(form.get(), 10);
+    ShowAndStyle();
+    THookWindowProc *hook = THookWindowProc::Of(button);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(hook->MouseOver());
+    EXPECT_EQ(At(Shot(button), 1, 4), xp::HotFrame.OuterTopLeft);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_TRUE(hook->LButtonDown());
+    EXPECT_EQ(At(Shot(button), 37, 4), xp::ButtonPressed);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_FALSE(hook->LButtonDown());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_FALSE(hook->MouseOver());
+    EXPECT_NE(At(Shot(button), 1, 4), xp::HotFrame.OuterTopLeft);
+}
+
+// The darkest pixel of the caption area: the colour of fully covered pixels.
+xp::TColor DarkestCaptionPixel(const QImage &image)
+{
+    xp::TColor best = xp::clWhite;
+    int bestSum = 3 * 255 + 1;
+    for (int y = 6; y < image.height() - 6; ++y)
+        for (int x = 15; x < image.width() - 15; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < bestSum) {
+                bestSum = c.red() + c.green() + c.blue();
+                best = xp::FromQColor(c);
+            }
+        }
+    return best;
+}
+
+TEST_F(Hook, DisabledPushButtonCaptionAndNoHotFrame)
+{
+    auto *button = Button(form.get(), 10, QStringLiteral("HHHH"));
+    QFont font = button->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    button->setFont(font);
+    ShowAndStyle();
+    EXPECT_EQ(DarkestCaptionPixel(Shot(button)), xp::clBlack);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+    QApplication::sendEvent(button, &enter);
+    button->setEnabled(false);
+    EXPECT_FALSE(THookWindowProc::Of(button)->MouseOver()) << "disabling ends the hover";
+    const QImage shot = Shot(button);
+    EXPECT_EQ(DarkestCaptionPixel(shot), xp::DisabledText);
+    EXPECT_NE(At(shot, 1, 4), xp::HotFrame.OuterTopLeft);
+
+    QApplication::sendEvent(button, &enter);
+    EXPECT_FALSE(THookWindowProc::Of(button)->MouseOver()) << "hot only while enabled";
+}
+
+TEST_F(Hook, DefaultButtonsFocusFrameMovesToTheFocusedButton)
+{
+    auto *edit = new QLineEdit(form.get());
+    edit->setGeometry(10, 100, 100, 22);
+    auto *defaultButton = Button(form.get(), 10);
+    defaultButton->setDefault(true);
+    auto *other = Button(form.get(), 40);
+    ShowAndStyle();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(At(Shot(defaultButton), 1, 4), xp::FocusFrame.OuterTopLeft);
+    EXPECT_EQ(At(Shot(other), 1, 4), xp::clWhite);
+
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(At(Shot(defaultButton), 1, 4), xp::clWhite);
+    EXPECT_EQ(At(Shot(other), 1, 4), xp::FocusFrame.OuterTopLeft);
+}
+
+TEST_F(Hook, AFocusedPlainButtonLeavesADefaultBitmapButtonItsFrame)
+{
+    auto *bit = new vyr::TBitBtn(form.get());
+    bit->setText(QStringLiteral("OK"));
+    bit->setGeometry(10, 10, 75, 25);
+    bit->SetDefault(true);
+    auto *plain = Button(form.get(), 40);
+    auto *bit2 = new vyr::TBitBtn(form.get());
+    bit2->setGeometry(10, 70, 75, 25);
+    ShowAndStyle();
+    plain->setFocus();
+    ASSERT_TRUE(plain->hasFocus());
+    EXPECT_EQ(At(Shot(bit), 1, 4), xp::FocusFrame.OuterTopLeft);
+    bit2->setFocus();
+    EXPECT_EQ(At(Shot(bit), 1, 4), xp::clWhite);
+}
+
+// ---- Speed button ----
+
+class CountingToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        ++paints;
+        QToolButton::paintEvent(e);
+    }
+};
+
+TEST_F(Hook, ASpeedButtonsOwnPaintingNeverRunsWhileHooked)
+{
+    auto *speed = new CountingToolButton(form.get());
+    speed->setText(QStringLiteral("Ir"));
+    speed->setGeometry(10, 10, 40, 25);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    (void)Shot(speed);
+    ASSERT_GT(speed->paints, 0);
+
+    style.StyleControls(form.get());
+    speed->paints = 0;
+    (void)Shot(speed);
+    speed->repaint();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+    QApplication::sendEvent(speed, &enter);
+    QTest::mouseClick(speed, Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(speed->paints, 0);
+    EXPECT_TRUE(THookWindowProc::Of(speed)->MouseOver());
+}
+
+// ---- The guard ----
+
+class ThrowingEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override
+    {
+        ++keys;
+        throw vyr::Erro(QStringLiteral("tecla"));
+    }
+    void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("mouse"); }
+};
+
+TEST_F(Hook, AnExceptionInAHookedControlsKeyOrMouseHandlerIsDiscarded)
+{
+    QStringList reported;
+    vyr::SetErrorReporter([&](const QString &m) { reported << m; });
+    auto *edit = new ThrowingEdit(form.get());
+    edit->setGeometry(10, 10, 100, 22);
+    ShowAndStyle();
+    ASSERT_NE(THookWindowProc::Of(edit), nullptr);
+
+    QTest::keyClick(edit, Qt::Key_A);
+    QTest::keyClick(edit, Qt::Key_B);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(edit->keys, 2);
+    EXPECT_TRUE(reported.isEmpty());
+    // The hook still works afterwards.
+    EXPECT_EQ(At(Shot(edit), 0, 11), xp::EditLine);
+}
+
+TEST_F(Hook, AnExceptionInAClickHandlerReachesTheErrorReport)
+{
+    QStringList reported;
+    vyr::SetErrorReporter([&](const QString &m) { reported << m; });
+    auto *button = Button(form.get(), 10);
+    QObject::connect(button, &QPushButton::clicked,
+                     vyr::Guard([](bool) { throw vyr::Erro(QStringLiteral("Falhou o clique")); }));
+    ShowAndStyle();
+    ASSERT_NE(THookWindowProc::Of(button), nullptr);
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Falhou o clique")});
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(reported.size(), 2);
+}
+
+// A control that goes away from inside its own key handler.
+class SelfDeletingEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { delete this; }
+};
+
+TEST_F(Hook, AControlDeletedWhileItHandlesAnEventTakesItsHookSafely)
+{
+    QPointer<QLineEdit> edit = new SelfDeletingEdit(form.get());
+    ShowAndStyle();
+    ASSERT_EQ(style.Hooks().size(), 1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(edit, &key);
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_TRUE(style.findChildren<THookWindowProc *>().isEmpty());
+}
+
+// ---- Status bar ----
+
+class TwoPanelBar : public QWidget, public vyr::TCustomStatusBar {
+public:
+    using QWidget::QWidget;
+    std::vector<int> PanelWidths() const override { return {150, width() - 150}; }
+    bool SizeGrip() const override { return true; }
+};
+
+TEST_F(Hook, StatusBarRowsGrooveAndGripOnlyOnAResizableForm)
+{
+    auto *bar = new TwoPanelBar(form.get());
+    bar->setGeometry(0, 181, 400, 19);
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    bar->setPalette(p);
+    bar->setAutoFillBackground(true);
+    ShowAndStyle();
+
+    const QImage shot = Shot(bar);
+    EXPECT_EQ(At(shot, 10, 0), xp::StatusEdge);
+    EXPECT_EQ(At(shot, 10, 1), xp::BlendRgb(xp::StatusEdge, xp::clWhite, 38));
+    EXPECT_EQ(At(shot, 10, 2), xp::BlendRgb(xp::StatusEdge, xp::clWhite, 76));
+    EXPECT_EQ(At(shot, 150, 9), xp::BlendRgb(xp::StatusEdge, xp::clWhite, 50));
+    EXPECT_EQ(At(shot, 151, 9), xp::clWhite);
+    EXPECT_EQ(At(shot, 396, 15), xp::BlendRgb(xp::StatusEdge, xp::clWhite, 50)) << "grip on a resizable form";
+
+    form->setFixedSize(form->size());
+    EXPECT_EQ(At(Shot(bar), 396, 15), xp::clWhite) << "no grip on a form of fixed size";
+}
+
+} // namespace
