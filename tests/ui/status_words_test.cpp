@@ -26,6 +26,11 @@ const WordCase WordCases[] = {
     {"Highest", std::numeric_limits<qint32>::max(), u"Sem Respostas"},
 };
 
+void PrintTo(const WordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class StatusWordTable : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(StatusWordTable, GivesTheWordOfTheTable)
