@@ -33,7 +33,7 @@ xp::TColor At(const QImage &image, int x, int y) { return xp::FromQColor(image.p
 QImage Shot(QWidget *w) { return w->grab().toImage(); }
 
 // A shown form with a fixed palette; the style hooks what the test puts on it.
-class Hook : public ::testing::Test {
+class XPHook : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ protected:
 
 // ---- Edit frame ----
 
-TEST_F(Hook, EditFramePixelsOnlyWithTheSunkenEdge)
+TEST_F(XPHook, EditFramePixelsOnlyWithTheSunkenEdge)
 {
     auto *framed = new QLineEdit(form.get());
     framed->setGeometry(10, 10, 120, 22);
@@ -106,7 +106,7 @@ QPushButton *Button(QWidget *parent, int y, const QString &caption = QStringLite
     return button;
 }
 
-TEST_F(Hook, SpaceHeldShowsThePressedLookUntilReleased)
+TEST_F(XPHook, SpaceHeldShowsThePressedLookUntilReleased)
 {
     auto *button = Button(form.get(), 10);
     ShowAndStyle();
@@ -130,7 +130,7 @@ TEST_F(Hook, SpaceHeldShowsThePressedLookUntilReleased)
     EXPECT_EQ(At(Shot(button), probe.x(), probe.y()), xp::clWhite);
 }
 
-TEST_F(Hook, MouseOverAndHeldDown)
+TEST_F(XPHook, MouseOverAndHeldDown)
 {
     auto *button = Button(form.get(), 10);
     ShowAndStyle();
@@ -168,7 +168,7 @@ xp::TColor DarkestCaptionPixel(const QImage &image)
     return best;
 }
 
-TEST_F(Hook, DisabledPushButtonCaptionAndNoHotFrame)
+TEST_F(XPHook, DisabledPushButtonCaptionAndNoHotFrame)
 {
     auto *button = Button(form.get(), 10, QStringLiteral("HHHH"));
     QFont font = button->font();
@@ -190,7 +190,7 @@ TEST_F(Hook, DisabledPushButtonCaptionAndNoHotFrame)
     EXPECT_FALSE(THookWindowProc::Of(button)->MouseOver()) << "hot only while enabled";
 }
 
-TEST_F(Hook, DefaultButtonsFocusFrameMovesToTheFocusedButton)
+TEST_F(XPHook, DefaultButtonsFocusFrameMovesToTheFocusedButton)
 {
     auto *edit = new QLineEdit(form.get());
     edit->setGeometry(10, 100, 100, 22);
@@ -209,7 +209,7 @@ TEST_F(Hook, DefaultButtonsFocusFrameMovesToTheFocusedButton)
     EXPECT_EQ(At(Shot(other), 1, 4), xp::FocusFrame.OuterTopLeft);
 }
 
-TEST_F(Hook, AFocusedPlainButtonLeavesADefaultBitmapButtonItsFrame)
+TEST_F(XPHook, AFocusedPlainButtonLeavesADefaultBitmapButtonItsFrame)
 {
     auto *bit = new vyr::TBitBtn(form.get());
     bit->setText(QStringLiteral("OK"));
@@ -241,7 +241,7 @@ protected:
     }
 };
 
-TEST_F(Hook, ASpeedButtonsOwnPaintingNeverRunsWhileHooked)
+TEST_F(XPHook, ASpeedButtonsOwnPaintingNeverRunsWhileHooked)
 {
     auto *speed = new CountingToolButton(form.get());
     speed->setText(QStringLiteral("Ir"));
@@ -279,7 +279,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("mouse"); }
 };
 
-TEST_F(Hook, AnExceptionInAHookedControlsKeyOrMouseHandlerIsDiscarded)
+TEST_F(XPHook, AnExceptionInAHookedControlsKeyOrMouseHandlerIsDiscarded)
 {
     QStringList reported;
     vyr::SetErrorReporter([&](const QString &m) { reported << m; });
@@ -297,7 +297,7 @@ TEST_F(Hook, AnExceptionInAHookedControlsKeyOrMouseHandlerIsDiscarded)
     EXPECT_EQ(At(Shot(edit), 0, 11), xp::EditLine);
 }
 
-TEST_F(Hook, AnExceptionInAClickHandlerReachesTheErrorReport)
+TEST_F(XPHook, AnExceptionInAClickHandlerReachesTheErrorReport)
 {
     QStringList reported;
     vyr::SetErrorReporter([&](const QString &m) { reported << m; });
@@ -323,7 +323,7 @@ protected:
     void keyPressEvent(QKeyEvent *) override { delete this; }
 };
 
-TEST_F(Hook, AControlDeletedWhileItHandlesAnEventTakesItsHookSafely)
+TEST_F(XPHook, AControlDeletedWhileItHandlesAnEventTakesItsHookSafely)
 {
     QPointer<QLineEdit> edit = new SelfDeletingEdit(form.get());
     ShowAndStyle();
@@ -343,7 +343,7 @@ public:
     bool SizeGrip() const override { return true; }
 };
 
-TEST_F(Hook, StatusBarRowsGrooveAndGripOnlyOnAResizableForm)
+TEST_F(XPHook, StatusBarRowsGrooveAndGripOnlyOnAResizableForm)
 {
     auto *bar = new TwoPanelBar(form.get());
     bar->setGeometry(0, 181, 400, 19);

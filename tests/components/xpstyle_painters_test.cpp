@@ -46,9 +46,9 @@ struct EditCase {
     bool framed;
 };
 
-class EditFrame : public ::testing::TestWithParam<EditCase> {};
+class XPEditFramePainter : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(EditFrame, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
+TEST_P(XPEditFramePainter, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
 {
     const EditCase c = GetParam();
     QImage image = Filled(40, 20, Grey);
@@ -72,7 +72,7 @@ TEST_P(EditFrame, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
     EXPECT_EQ(At(image, 2, 2), Grey) << "the inside is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditFrame,
+INSTANTIATE_TEST_SUITE_P(Cases, XPEditFramePainter,
                          ::testing::Values(EditCase{"Sunken", true, false, true},
                                            EditCase{"NoEdge", false, false, false},
                                            EditCase{"ComboWithoutEdge", false, true, true},
@@ -97,7 +97,7 @@ TStatusBarState WhiteBar(std::vector<int> panels)
     return state;
 }
 
-TEST(StatusBar, GradedRowsAtTheTopAndTwoAtTheBottom)
+TEST(XPStatusBarPainter, GradedRowsAtTheTopAndTwoAtTheBottom)
 {
     const QImage image = StatusBar(WhiteBar({150, 150}));
     const xp::TColor row0 = xp::BlendRgb(xp::StatusEdge, xp::clWhite, 0);
@@ -116,7 +116,7 @@ TEST(StatusBar, GradedRowsAtTheTopAndTwoAtTheBottom)
     EXPECT_EQ(At(image, 75, 9), xp::clWhite);
 }
 
-TEST(StatusBar, OneGroovePerPanelButTheLast)
+TEST(XPStatusBarPainter, OneGroovePerPanelButTheLast)
 {
     const xp::TColor shade = xp::BlendRgb(xp::StatusEdge, xp::clWhite, 50);
     auto grooves = [&](const QImage &image) {
@@ -135,7 +135,7 @@ TEST(StatusBar, OneGroovePerPanelButTheLast)
     EXPECT_EQ(grooves(StatusBar(simple)), (std::vector<int>{}));
 }
 
-TEST(StatusBar, GrooveIsDarkOnTheLeftAndWhiteOnTheRight)
+TEST(XPStatusBarPainter, GrooveIsDarkOnTheLeftAndWhiteOnTheRight)
 {
     const QImage image = StatusBar(WhiteBar({150, 50}));
     const xp::TColor shade = xp::BlendRgb(xp::StatusEdge, xp::clWhite, 50);
@@ -148,7 +148,7 @@ TEST(StatusBar, GrooveIsDarkOnTheLeftAndWhiteOnTheRight)
     EXPECT_EQ(At(image, 152, 9), xp::clWhite);
 }
 
-TEST(StatusBar, SizeGripDotsOnlyOnAResizableForm)
+TEST(XPStatusBarPainter, SizeGripDotsOnlyOnAResizableForm)
 {
     TStatusBarState state = WhiteBar({150, 150});
     state.Color = 0x00D8E9EC;
@@ -208,7 +208,7 @@ xp::TColor GradientAt(int top, xp::TColor start, xp::TColor end, int y)
     return colour;
 }
 
-TEST(PushButton, FaceBorderAndCorners)
+TEST(XPPushButtonPainter, FaceBorderAndCorners)
 {
     const QImage image = Push(Button());
     EXPECT_EQ(At(image, BW / 2, 0), xp::ButtonBorder);
@@ -230,7 +230,7 @@ TEST(PushButton, FaceBorderAndCorners)
     EXPECT_EQ(At(image, BW - 1, BH - 2), corner);
 }
 
-TEST(PushButton, PressedLookIsDarkerAndLighterTowardTheBottomWithoutInnerFrame)
+TEST(XPPushButtonPainter, PressedLookIsDarkerAndLighterTowardTheBottomWithoutInnerFrame)
 {
     TButtonState state = Button();
     state.Pressed = true;
@@ -255,9 +255,9 @@ struct FrameCase {
     const xp::TColorQuad *frame;
 };
 
-class PushFrame : public ::testing::TestWithParam<FrameCase> {};
+class XPPushButtonFrame : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(PushFrame, FirstStateThatHoldsGivesTheFrame)
+TEST_P(XPPushButtonFrame, FirstStateThatHoldsGivesTheFrame)
 {
     const FrameCase c = GetParam();
     TButtonState state = Button();
@@ -279,7 +279,7 @@ TEST_P(PushFrame, FirstStateThatHoldsGivesTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PushFrame,
+    Cases, XPPushButtonFrame,
     ::testing::Values(FrameCase{"Plain", false, false, false, false, nullptr},
                       FrameCase{"Hot", true, false, false, false, &xp::HotFrame},
                       FrameCase{"HotBeatsFocus", true, true, true, false, &xp::HotFrame},
@@ -306,7 +306,7 @@ xp::TColor Darkest(const QImage &image, const QRect &area)
     return best;
 }
 
-TEST(PushButton, DisabledCaptionIsGreyish)
+TEST(XPPushButtonPainter, DisabledCaptionIsGreyish)
 {
     TButtonState state = Button();
     state.Caption = QStringLiteral("HHHH");
@@ -319,7 +319,7 @@ TEST(PushButton, DisabledCaptionIsGreyish)
     EXPECT_EQ(xp::DisabledText, xp::Rgb(0xA1, 0xA1, 0x92));
 }
 
-TEST(PushButton, FocusRectangleTwoPixelsIn)
+TEST(XPPushButtonPainter, FocusRectangleTwoPixelsIn)
 {
     TButtonState state = Button();
     state.Focused = true;
@@ -362,9 +362,9 @@ struct GlyphCase {
     int index;
 };
 
-class BitGlyph : public ::testing::TestWithParam<GlyphCase> {};
+class XPBitButtonGlyph : public ::testing::TestWithParam<GlyphCase> {};
 
-TEST_P(BitGlyph, ImageByStateAndCount)
+TEST_P(XPBitButtonGlyph, ImageByStateAndCount)
 {
     const GlyphCase c = GetParam();
     TBitButtonState state = BitButton(c.numGlyphs);
@@ -379,7 +379,7 @@ TEST_P(BitGlyph, ImageByStateAndCount)
     EXPECT_EQ(image.pixelColor((BW - 10) / 2 + 5 + shift, (BH - 10) / 2 + 5 + shift), colours[c.index]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BitGlyph,
+INSTANTIATE_TEST_SUITE_P(Cases, XPBitButtonGlyph,
                          ::testing::Values(GlyphCase{"Up", 4, true, false, 0},
                                            GlyphCase{"Disabled", 4, false, false, 1},
                                            GlyphCase{"DisabledOneImage", 1, false, false, 0},
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BitGlyph,
                                            GlyphCase{"HeldTwoImages", 2, true, true, 0}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(BitButton, SameFaceAsThePushButton)
+TEST(XPBitButtonPainter, SameFaceAsThePushButton)
 {
     TBitButtonState state = BitButton(1);
     state.Glyph = {};
