@@ -5,6 +5,12 @@
 //                                              WIN1252, on standard output (for isql-fb)
 //   catalogue-bench reload DSN RUNS [BOXTEXT]  connects, loads once, then RUNS timed
 //                                              reloads; prints "rows N median_ms M min_ms L"
+//   catalogue-bench compare DSN RUNS STMTFILE EMPTYFILE [BOXTEXT]
+//                                              the same reloads, each followed by one
+//                                              isql-fb run of STMTFILE and one of EMPTYFILE
+//                                              (its start/attach/detach), alternating so
+//                                              that both sides see the same machine load;
+//                                              prints "rows N ours_ms A isql_ms B base_ms C"
 //   catalogue-bench hold DSN                   connects, loads once; prints the resident
 //                                              memory before and after, and the peak (kB)
 // DSN: localhost/PORT:/path/TABDEF.FDB. The client library is the system's.
@@ -16,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +39,29 @@ long StatusKb(const char *key)
         if (line.startsWith(key))
             return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Wall time of one isql-fb run of `file` (WIN1252, output discarded), in ms.
+double IsqlMs(const QString &dsn, const QString &file)
+{
+    QProcess isql;
+    isql.setStandardOutputFile(QProcess::nullDevice());
+    isql.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("WIN1252"),
+                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                            QStringLiteral("-password"), QStringLiteral("vendaloro"),
+                                            QStringLiteral("-i"), file, dsn});
+    if (!isql.waitForFinished(600000) || isql.exitCode() != 0)
+        throw vyr::Erro(QStringLiteral("isql-fb failed on %1").arg(file));
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 struct Chain {
@@ -78,8 +108,26 @@ int Run(const QStringList &args)
             vyr::Recarrega(chain.cds, chain.sql, filter);
             ms.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("rows %d median_ms %.2f min_ms %.2f\n", chain.cds.RecordCount(), ms[ms.size() / 2], ms.front());
+        std::printf("rows %d median_ms %.2f min_ms %.2f\n", chain.cds.RecordCount(), Median(ms),
+                    *std::min_element(ms.begin(), ms.end()));
+        return 0;
+    }
+    if (mode == QLatin1String("compare") && args.size() >= 6) {
+        Chain chain(args.at(2));
+        const int runs = std::max(1, args.at(3).toInt());
+        const QString filter = vyr::MontaFiltro(args.value(6));
+        vyr::Recarrega(chain.cds, chain.sql, filter);   // connects; not timed
+        std::vector<double> ours, isql, base;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            vyr::Recarrega(chain.cds, chain.sql, filter);
+            ours.push_back(double(t.nsecsElapsed()) / 1e6);
+            isql.push_back(IsqlMs(args.at(2), args.at(4)));
+            base.push_back(IsqlMs(args.at(2), args.at(5)));
+        }
+        std::printf("rows %d ours_ms %.2f isql_ms %.2f base_ms %.2f\n", chain.cds.RecordCount(), Median(ours),
+                    Median(isql), Median(base));
         return 0;
     }
     if (mode == QLatin1String("hold") && args.size() >= 3) {
@@ -91,7 +139,8 @@ int Run(const QStringList &args)
                     StatusKb("VmRSS:"), StatusKb("VmHWM:"));
         return 0;
     }
-    std::fputs("usage: catalogue-bench sql [TEXT] | reload DSN RUNS [TEXT] | hold DSN\n", stderr);
+    std::fputs("usage: catalogue-bench sql [TEXT] | reload DSN RUNS [TEXT] |\n"
+               "       compare DSN RUNS STMTFILE EMPTYFILE [TEXT] | hold DSN\n", stderr);
     return 2;
 }
 
