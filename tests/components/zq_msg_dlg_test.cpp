@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -84,6 +85,14 @@ QStringList Captions(const TMsgDlgForm &form)
     for (const TBitBtn *b : form.Buttons())
         out << b->text();
     return out;
+}
+
+// Whether the window keeps Alt+F4 to itself instead of passing it on to the window manager.
+bool SwallowsAltF4(QWidget &window)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    QApplication::sendEvent(&window, &key);
+    return key.isAccepted();
 }
 
 // The next widget that Tab goes to.
@@ -209,6 +218,12 @@ TEST_F(ZqMsgDlgTest, EscAndClosingGiveTwo)
         return quint16(form.result());
     });
     EXPECT_EQ(msg->MessageDlg(ProgramMessage, mtInformation, {mbOK}, 0), 2);
+    // Alt+F4 is left to the window manager, which closes a modal dialog with 2.
+    Answer([](TMsgDlgForm &form) -> quint16 {
+        EXPECT_FALSE(SwallowsAltF4(form));
+        return 0;
+    });
+    msg->MessageDlg(ProgramMessage, mtInformation, {mbOK}, 0);
     // Without buttons only Esc or closing ends the dialog.
     Answer([](TMsgDlgForm &form) -> quint16 {
         EXPECT_TRUE(form.Buttons().isEmpty());
@@ -634,8 +649,8 @@ TEST_F(ZqMsgDlgTest, MsgTimeCountsDownInTheCaptionAndClosesAtTheLastTick)
     // The user cannot close it: the close request, Esc and Alt+F4 do nothing.
     EXPECT_FALSE(window->close());
     QTest::keyClick(window, Qt::Key_Escape);
-    QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(SwallowsAltF4(*window));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return window && window->windowTitle() == QStringLiteral("Informação - 2s"); }, 3000));
 
