@@ -1,6 +1,7 @@
 #include "ui/ajuda_vyr.h"
 
 #include "components/msgdlg/zq_msg_dlg.h"
+#include "components/xpstyle/zq_xp_style.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "ui/key_preview.h"
@@ -39,6 +40,9 @@ TFAjudaVyr::TFAjudaVyr(const QString &firstArgument, TFAjudaVyrOptions options, 
     m_msg = new TZqMsgDlg(this);
     m_msg->SetButtonFont(TahomaFont(8));
     m_msg->SetMessageFont(TahomaFont(8));
+    // The XP look for every form; controls tagged 99 keep their own.
+    m_zqXPStyle1 = new TZqXPStyle(this);
+    m_zqXPStyle1->SetSkipTag(99);
 
     CreateControls();
     WireEvents();
@@ -49,6 +53,9 @@ TFAjudaVyr::TFAjudaVyr(const QString &firstArgument, TFAjudaVyrOptions options, 
     m_refreshTimer->setInterval(RefreshInterval);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] { Guarded([this] { RefreshTimerTimer(); }); });
     m_refreshTimer->start();
+
+    // The design is complete: the style hooks the window's controls now.
+    m_zqXPStyle1->Loaded();
 }
 
 TFAjudaVyr::~TFAjudaVyr() = default;

@@ -27,6 +27,7 @@ class TKeyPreview;
 class TStatusBar;
 class TStripButton;
 class TZqMsgDlg;
+class TZqXPStyle;
 
 // The argument the suite's main module starts the help with, as the first one.
 inline constexpr const char *LaunchArgument = "wreahebi";
@@ -67,6 +68,7 @@ public:
     TDataSource *dsAjuda() { return m_catalogo->dsAjuda(); }
     TMsgSender *MsgSender() { return m_msgSender; }
     TZqMsgDlg *msg() { return m_msg; }
+    TZqXPStyle *ZqXPStyle1() { return m_zqXPStyle1; }
     QTimer *RefreshTimer() { return m_refreshTimer; }
 
     // Controls of the design.
@@ -127,6 +129,7 @@ private:
     Catalogo *m_catalogo = nullptr;
     TMsgSender *m_msgSender = nullptr;
     TZqMsgDlg *m_msg = nullptr;
+    TZqXPStyle *m_zqXPStyle1 = nullptr;
     QTimer *m_refreshTimer = nullptr;
     TKeyPreview *m_keyPreview = nullptr;
 };
