@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QStyle>
 #include <array>
@@ -190,7 +191,20 @@ bool TMsgDlgForm::PreviewKey(QKeyEvent *key)
         reject();
         return true;
     }
-    return FTimed && IsAltF4(key);
+    if (FTimed && IsAltF4(key))
+        return true;
+    // Nothing in this window takes typing, so the accelerator letter alone presses
+    // its button, as Alt with the letter does.
+    if (key->modifiers() == Qt::NoModifier) {
+        for (TBitBtn *button : std::as_const(FButtons)) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == key->key() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void TMsgDlgForm::keyPressEvent(QKeyEvent *event)

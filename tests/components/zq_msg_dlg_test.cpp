@@ -348,6 +348,22 @@ TEST_F(ZqMsgDlgTest, ButtonsComeInOrdinalOrderWithoutGlyphsWhenAskedSo)
     EXPECT_EQ(msg->MessageDlg(QStringLiteral("x"), mtWarning, {mbClose, mbHelp, mbYesToAll, mbCancel, mbYes}, 0), 0);
 }
 
+TEST_F(ZqMsgDlgTest, AcceleratorLetterPressesItsButton)
+{
+    const std::pair<Qt::Key, quint16> cases[] = {{Qt::Key_S, 6}, {Qt::Key_N, 7}, {Qt::Key_C, 2}, {Qt::Key_X, 0}};
+    for (const auto &[letter, result] : cases) {
+        Answer([letter = letter](TMsgDlgForm &form) -> quint16 {
+            QTest::keyClick(form.focusWidget(), letter);
+            return quint16(form.result());
+        });
+        EXPECT_EQ(msg->MsgConfirmationEx(QStringLiteral("Gravar?")), result) << letter;
+    }
+    // With Alt too, through the button's own shortcut.
+    TZqMsgDlg::SetAnswerer({});
+    WhenModalShown([](TMsgDlgForm &form) { QTest::keyClick(&form, Qt::Key_N, Qt::AltModifier); });
+    EXPECT_EQ(msg->MessageDlg(QStringLiteral("Gravar?"), mtConfirmation, {mbYes, mbNo}, 0), 7);
+}
+
 TEST_F(ZqMsgDlgTest, HelpButtonAsksForTheTopicAndLeavesTheDialogOpen)
 {
     std::vector<qint32> topics;
