@@ -1,6 +1,7 @@
 // PaintControl: the painter of the first row whose test the control passes, with
 // the state it needs read from the control and its hook.
 #include "components/bit_btn.h"
+#include "components/xp/arrow_button.h"
 #include "components/xp/color.h"
 #include "components/xpstyle/control_kinds.h"
 #include "components/xpstyle/custom_status_bar.h"
@@ -11,12 +12,15 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include <array>
@@ -138,6 +142,57 @@ void PaintBitButtonOf(THookWindowProc &hook)
     PaintBitButton(canvas, ClientRect(button), state);
 }
 
+// The width of a scroll thumb (SM_CXHTHUMB): the combo box's arrow button.
+constexpr int ComboButtonWidth = 16;
+
+// The edit frame, then the arrow button over the combo box's own.
+void PaintComboButtonOf(THookWindowProc &hook)
+{
+    PaintEditFrameOf(hook);
+    auto &combo = static_cast<QComboBox &>(*hook.Control());
+    TRect r = ClientRect(combo);
+    r.Shrink(2);
+    r.Left = r.Right - ComboButtonWidth;
+    const QPoint mouse = combo.mapFromGlobal(QCursor::pos());
+    xp::TArrowButtonState state;
+    state.Enabled = combo.isEnabled();
+    // A list-only combo box shows its button hot wherever the mouse is over it.
+    state.Hot = hook.MouseOver() && (r.Contains(mouse.x(), mouse.y()) || !combo.isEditable());
+    state.Pressed = hook.LButtonDown();
+    TCanvas canvas(combo, xp::TSurface::Client);
+    xp::DrawArrowButton(canvas, r, state, xp::TChevronDirection::Down, 1);
+}
+
+// Where a tool button's icon stands against its text.
+xp::TGlyphLayout GlyphLayout(Qt::ToolButtonStyle style)
+{
+    return style == Qt::ToolButtonTextUnderIcon ? xp::TGlyphLayout::GlyphTop : xp::TGlyphLayout::GlyphLeft;
+}
+
+void PaintSpeedButtonOf(THookWindowProc &hook)
+{
+    auto &button = static_cast<QToolButton &>(*hook.Control());
+    const Qt::ToolButtonStyle style = button.toolButtonStyle();
+    TSpeedButtonState state;
+    if (style != Qt::ToolButtonIconOnly)
+        state.Caption = button.text();
+    if (style != Qt::ToolButtonTextOnly && !button.icon().isNull())
+        state.Glyph.Image = button.icon().pixmap(button.iconSize()).toImage();
+    state.Layout = GlyphLayout(style);
+    state.ParentColor = ParentColor(button);
+    state.Flat = button.autoRaise();
+    state.Enabled = button.isEnabled();
+    state.Down = button.isChecked();
+    state.Hot = hook.MouseOver();
+    state.LButtonDown = hook.LButtonDown();
+    state.Pressed = hook.Pressed();
+    state.MouseButtonHeld = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    state.Font = button.font();
+    state.FontColor = xp::FromQColor(button.palette().color(QPalette::ButtonText));
+    TCanvas canvas(button, xp::TSurface::Client);
+    PaintSpeedButton(canvas, ClientRect(button), state);
+}
+
 bool TakesEditFrame(const QWidget *w)
 {
     return IsKind(w, TControlKind::CustomEdit) || IsKind(w, TControlKind::CustomListBox)
@@ -156,7 +211,9 @@ bool IsStatusBar(const QWidget *w) { return IsKind(w, TControlKind::CustomStatus
 
 struct TPainterRow {
     bool (*Test)(const QWidget *);
-    void (*Paint)(THookWindowProc &); // nullptr: this program's windows have no such control yet
+    // nullptr: a kind that the program's windows do not show; its painter is still
+    // to be written, and such a control keeps its own look under the hook.
+    void (*Paint)(THookWindowProc &);
 };
 
 // A bitmap button is also a push button: the order of those two rows decides.
@@ -166,13 +223,13 @@ constexpr std::array<TPainterRow, 11> Painters{{
     {&TakesEditFrame, &PaintEditFrameOf},
     {&IsBitBtn, &PaintBitButtonOf},
     {&IsPushButton, &PaintPushButtonOf},
-    {&IsSpeed, nullptr},        // PaintSpeedButton
+    {&IsSpeed, &PaintSpeedButtonOf},
     {&IsToolBarButton, nullptr}, // PaintToolButton
     {&IsCheckBox, nullptr},     // PaintCheckBox
     {&IsRadioButton, nullptr},  // PaintRadioButton
     {&IsGroupBox, nullptr},     // PaintGroupBox
     {&IsPageControl, nullptr},  // PaintPageControl
-    {&IsCombo, nullptr},        // PaintComboButton
+    {&IsCombo, &PaintComboButtonOf},
     {&IsStatusBar, &PaintStatusBarOf},
 }};
 

@@ -73,4 +73,51 @@ void PaintBitButton(TCanvas &canvas, const TRect &client, const TBitButtonState 
 // down, else 0 (only images the glyph has).
 int BitButtonGlyphIndex(const TBitButtonState &state);
 
+// ---- Flat buttons: speed buttons (and the tool bars' buttons) ----
+
+struct TFlatButtonFace {
+    QString Caption;
+    TBitmap Glyph;
+    xp::TGlyphLayout Layout = xp::TGlyphLayout::GlyphLeft;
+    TColor Background = xp::clBtnFace; // BG: what the button stands on
+    int Spacing = 4;
+    bool Arrow = false;   // a drop-down arrow at the right
+    bool Flat = false;
+    bool Enabled = true;
+    bool Down = false;    // stays down
+    bool Pressed = false; // being pressed now
+    bool Hot = false;
+    bool Centred = true;
+    QFont Font;
+    TColor FontColor = xp::clBtnText;
+};
+
+// Face, border, glyph and caption, frame and corners of a flat button in r.
+void DrawFlatButtonFace(TCanvas &canvas, const TRect &r, const TFlatButtonFace &face);
+
+struct TSpeedButtonState {
+    QString Caption;
+    TBitmap Glyph; // NumGlyphs images side by side
+    int NumGlyphs = 1;
+    xp::TGlyphLayout Layout = xp::TGlyphLayout::GlyphLeft;
+    TColor ParentColor = xp::clBtnFace;
+    int Spacing = 4;
+    bool Flat = false;
+    bool Enabled = true;
+    bool Down = false;
+    bool Hot = false;              // the hook's FMouseOver
+    bool LButtonDown = false;      // the hook's FLButtonDown
+    bool Pressed = false;          // the hook's FPressed
+    bool MouseButtonHeld = false;  // the left mouse button is down at this moment
+    QFont Font;
+    TColor FontColor = xp::clBtnText;
+};
+
+// Which of the glyph's images a speed button shows: 1 disabled, 2 mouse held down,
+// 3 down, else 0 (only images the glyph has).
+int SpeedButtonGlyphIndex(const TSpeedButtonState &state);
+
+// On the client surface; the button's own painting never runs.
+void PaintSpeedButton(TCanvas &canvas, const TRect &client, const TSpeedButtonState &state);
+
 } // namespace vyr::xpstyle

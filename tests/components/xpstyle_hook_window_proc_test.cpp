@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,25 @@ TEST_F(XPHook, EditFramePixelsOnlyWithTheSunkenEdge)
     EXPECT_EQ(At(m, 0, 30), xp::EditLine);
     EXPECT_EQ(At(m, 1, 30), xp::clWhite);
     EXPECT_EQ(At(Shot(flat), 0, 30), xp::clWhite) << "no frame: the text area reaches the edge";
+}
+
+TEST_F(XPHook, ComboBoxesAlwaysGetTheEditFrameAndTheArrowButton)
+{
+    auto *list = new QComboBox(form.get());
+    list->addItem(QStringLiteral("Um"));
+    list->setGeometry(10, 10, 120, 22);
+    auto *editable = new QComboBox(form.get());
+    editable->setEditable(true);
+    editable->setFrame(false);
+    editable->setGeometry(10, 40, 120, 22);
+    ShowAndStyle();
+    for (QComboBox *combo : {list, editable}) {
+        const QImage shot = Shot(combo);
+        EXPECT_EQ(At(shot, 0, 11), xp::EditLine);
+        EXPECT_EQ(At(shot, 60, 21), xp::EditLine);
+        // The arrow button's rounded border: (W - 2 - 16, 2, W - 2, H - 2).
+        EXPECT_EQ(At(shot, 110, 2), xp::ArrowPen);
+    }
 }
 
 // ---- Push buttons ----
@@ -261,6 +281,12 @@ TEST_F(XPHook, ASpeedButtonsOwnPaintingNeverRunsWhileHooked)
     QApplication::processEvents();
     EXPECT_EQ(speed->paints, 0);
     EXPECT_TRUE(THookWindowProc::Of(speed)->MouseOver());
+
+    // What shows is the XP painter's face: raised and hot.
+    const QImage shot = Shot(speed);
+    EXPECT_EQ(At(shot, 20, 0), xp::ButtonBorder);
+    EXPECT_EQ(At(shot, 1, 12), xp::HotFrame.OuterTopLeft);
+    EXPECT_EQ(At(shot, 3, 3), xp::ButtonFace);
 }
 
 // ---- The guard ----

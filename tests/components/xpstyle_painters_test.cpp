@@ -399,3 +399,92 @@ TEST(XPBitButtonPainter, SameFaceAsThePushButton)
 }
 
 } // namespace
+
+// ---- DrawFlatButtonFace and PaintSpeedButton ----
+
+namespace {
+
+constexpr xp::TColor FlatBG = 0x00D8E9EC;
+
+struct FlatCase {
+    const char *name;
+    bool flat, enabled, down, pressed, hot;
+    xp::TColor face;   // inside, clear of the frames
+    xp::TColor border; // top edge
+    xp::TColor edge;   // one pixel in: the frame's outer left column, or the face
+};
+
+class XPFlatButtonFace : public ::testing::TestWithParam<FlatCase> {};
+
+TEST_P(XPFlatButtonFace, BrushPenAndFrameByState)
+{
+    const FlatCase c = GetParam();
+    QImage image = Filled(BW, BH, FlatBG);
+    {
+        xp::TCanvas canvas(image, FixedPalette());
+        TFlatButtonFace face;
+        face.Background = FlatBG;
+        face.Flat = c.flat;
+        face.Enabled = c.enabled;
+        face.Down = c.down;
+        face.Pressed = c.pressed;
+        face.Hot = c.hot;
+        DrawFlatButtonFace(canvas, TRect{0, 0, BW, BH}, face);
+    }
+    EXPECT_EQ(At(image, BW / 2, BH / 2), c.face);
+    EXPECT_EQ(At(image, BW / 2, 0), c.border);
+    EXPECT_EQ(At(image, 1, BH / 2), c.edge);
+}
+
+const xp::TColor PressedFace = xp::BlendRgb(xp::ButtonDownFace, xp::ButtonFace, 50);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XPFlatButtonFace,
+    ::testing::Values(
+        FlatCase{"Raised", false, true, false, false, false, xp::ButtonFace, xp::ButtonBorder, xp::FlatFrame.OuterTopLeft},
+        FlatCase{"RaisedHot", false, true, false, false, true, xp::ButtonFace, xp::ButtonBorder, xp::HotFrame.OuterTopLeft},
+        FlatCase{"RaisedDisabled", false, false, false, false, false, xp::ButtonFace, xp::ButtonBorder, xp::ButtonFace},
+        FlatCase{"RaisedPressed", false, true, false, true, true, PressedFace, xp::ButtonBorder, PressedFace},
+        FlatCase{"FlatIdle", true, true, false, false, false, FlatBG, FlatBG, FlatBG},
+        FlatCase{"FlatHot", true, true, false, false, true, xp::ButtonFace, xp::ButtonBorder, xp::FlatFrame.OuterTopLeft},
+        FlatCase{"FlatDown", true, true, true, false, false, xp::ButtonDownFace, xp::DisabledText, xp::ButtonDownFace},
+        FlatCase{"FlatDisabled", true, false, true, false, true, FlatBG, FlatBG, FlatBG}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(XPSpeedButtonPainter, GlyphImageByState)
+{
+    TSpeedButtonState state;
+    state.NumGlyphs = 4;
+    EXPECT_EQ(SpeedButtonGlyphIndex(state), 0);
+    state.Down = true;
+    EXPECT_EQ(SpeedButtonGlyphIndex(state), 3);
+    state.LButtonDown = true;
+    EXPECT_EQ(SpeedButtonGlyphIndex(state), 2);
+    state.Enabled = false;
+    EXPECT_EQ(SpeedButtonGlyphIndex(state), 1);
+    state.NumGlyphs = 1;
+    EXPECT_EQ(SpeedButtonGlyphIndex(state), 0);
+}
+
+TEST(XPSpeedButtonPainter, PressedOnlyWhileTheMouseIsHeldOverIt)
+{
+    TSpeedButtonState state;
+    state.ParentColor = FlatBG;
+    auto face = [&] {
+        QImage image = Filled(BW, BH, FlatBG);
+        xp::TCanvas canvas(image, FixedPalette());
+        PaintSpeedButton(canvas, TRect{0, 0, BW, BH}, state);
+        return At(image, BW / 2, BH / 2);
+    };
+    EXPECT_EQ(face(), xp::ButtonFace);
+    state.MouseButtonHeld = true;
+    EXPECT_EQ(face(), xp::ButtonFace) << "held elsewhere";
+    state.Hot = true;
+    EXPECT_EQ(face(), PressedFace);
+    state.Hot = false;
+    state.MouseButtonHeld = false;
+    state.Pressed = true; // space bar
+    EXPECT_EQ(face(), PressedFace);
+}
+
+} // namespace
