@@ -32,7 +32,6 @@ TZqMsgDlg::THelpSystem &HelpSystem()
 TZqMsgDlg::TZqMsgDlg(QObject *AOwner)
     : QObject(AOwner),
       FButtonFont(QApplication::font()),
-      FColor(QApplication::palette().color(QPalette::Button)),
       FMessageFont(QApplication::font())
 {
 }
@@ -60,7 +59,7 @@ MsgDlgSettings TZqMsgDlg::Settings() const
     s.lineSeparator = FLineSeparator;
     s.messageFont = FMessageFont;
     s.buttonFont = FButtonFont;
-    s.color = FColor;
+    s.color = xp::ToQColor(FColor, QApplication::palette());
     s.indent = FIndent;
     s.btnWidth = FBtnWidth;
     s.btnSpace = FBtnSpace;

@@ -5,8 +5,8 @@
 // it and disposes of it. MsgTime puts the component in timed mode: its dialogs then
 // show without waiting, answer 0 and close themselves after a countdown.
 #include "components/msgdlg/msg_dlg_types.h"
+#include "components/xp/color.h"
 
-#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -61,8 +61,9 @@ public:
     void SetButtonFont(const QFont &value) { FButtonFont = value; }
     TMsgDlgButtons Buttons() const { return FButtons; }
     void SetButtons(TMsgDlgButtons value) { FButtons = value; }
-    QColor Color() const { return FColor; }
-    void SetColor(const QColor &value) { FColor = value; }
+    // Background of the window and of its text; a system colour is resolved when shown.
+    xp::TColor Color() const { return FColor; }
+    void SetColor(xp::TColor value) { FColor = value; }
     TMsgDlgBtn DefaultButton() const { return FDefaultButton; }
     void SetDefaultButton(TMsgDlgBtn value) { FDefaultButton = value; }
     quint8 Indent() const { return FIndent; }
@@ -118,7 +119,7 @@ private:
     qint32 FBtnWidth = 75;
     QFont FButtonFont;
     TMsgDlgButtons FButtons{mbOK};
-    QColor FColor;
+    xp::TColor FColor = xp::clBtnFace;
     TMsgDlgBtn FDefaultButton = mbYes;
     quint8 FIndent = 14;
     qint32 FHelpContext = 0;

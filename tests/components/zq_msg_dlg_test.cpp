@@ -148,7 +148,7 @@ TEST_F(ZqMsgDlgTest, StartsWithTheDocumentedProperties)
     TZqMsgDlg fresh;
     EXPECT_EQ(fresh.ButtonFont(), QApplication::font());
     EXPECT_EQ(fresh.MessageFont(), QApplication::font());
-    EXPECT_EQ(msg->Color(), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(msg->Color(), xp::clBtnFace);
     EXPECT_EQ(msg->DefaultButton(), mbYes);
     EXPECT_EQ(msg->Indent(), 14);
     EXPECT_EQ(msg->HelpContext(), 0);
@@ -425,6 +425,27 @@ TEST_F(ZqMsgDlgTest, CaptionIsTheTypesWordAndCustomTakesTheApplications)
     }
     QApplication::setWindowIcon(previous);
     QApplication::setApplicationDisplayName(QString());
+}
+
+TEST_F(ZqMsgDlgTest, ColorPaintsTheWindowAndTheTextsBackground)
+{
+    QColor window, text;
+    Answer([&](TMsgDlgForm &form) -> quint16 {
+        const QImage image = form.grab().toImage();
+        window = image.pixelColor(2, 2);
+        // The panel is 4 pixels wider than the text: its last column holds no ink.
+        const QRect panel = form.Message()->geometry();
+        text = image.pixelColor(panel.right(), panel.center().y());
+        return 0;
+    });
+    msg->MessageDlg(QStringLiteral("Texto"), mtWarning, {mbOK}, 0);
+    EXPECT_EQ(window, QApplication::palette().color(QPalette::Button)); // clBtnFace
+    EXPECT_EQ(text, window);
+
+    msg->SetColor(xp::Rgb(10, 20, 200)); // 0x00BBGGRR
+    msg->MessageDlg(QStringLiteral("Texto"), mtWarning, {mbOK}, 0);
+    EXPECT_EQ(window, QColor(10, 20, 200));
+    EXPECT_EQ(text, QColor(10, 20, 200));
 }
 
 TEST_F(ZqMsgDlgTest, WithoutIconTheTextStartsAtTwiceTheIndent)
