@@ -139,6 +139,8 @@ BCAST_EXPORT std::int32_t NumMsgReceivers()
 BCAST_EXPORT std::int32_t FirstReceiverAssigned()
 {
     const RuntimeDir dir;
+    if (!dir.valid())
+        return StatusUnusable;
     const std::vector<ReceiverEntry> living = LivingReceivers(dir, false);
     return living.empty() ? 0 : living.front().number;
 }
@@ -146,6 +148,8 @@ BCAST_EXPORT std::int32_t FirstReceiverAssigned()
 BCAST_EXPORT std::int32_t NextReceiverAssigned(std::int32_t rcv)
 {
     const RuntimeDir dir;
+    if (!dir.valid())
+        return StatusUnusable;
     for (const ReceiverEntry &e : LivingReceivers(dir, false)) {
         if (e.number > rcv)
             return e.number;

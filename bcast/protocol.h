@@ -23,7 +23,7 @@ inline constexpr std::int32_t StatusUnusable = -1;
 
 // The longest a broadcast waits for answers, from its start; with the few
 // non-blocking calls around it a broadcast stays under 500 ms in all.
-inline constexpr int AnswerWaitMs = 450;
+inline constexpr int AnswerWaitMs = 400;
 // The longest a receiver waits for a connected sender's request.
 inline constexpr int RequestWaitMs = 200;
 

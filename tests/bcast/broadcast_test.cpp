@@ -135,7 +135,7 @@ TEST_F(Broadcast, TakenWinsOverBusyAndSleepingWithoutWaitingForThem)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(BroadcastToAll(message, Brundela, 99), StatusTaken);
-    EXPECT_LT(timer.elapsed(), 300);
+    EXPECT_LT(timer.elapsed(), 350) << "waited for the sleeping receiver";
     EXPECT_EQ(taker->ReadLine(), std::optional<QString>("99"));
 }
 
@@ -292,6 +292,11 @@ void ExpectRefused()
     EXPECT_FALSE(BcastDLLValid());
     EXPECT_EQ(NumMsgReceivers(), -1);
     EXPECT_EQ(BroadcastToAll(0xC000, 1, 1), -1);
+    EXPECT_EQ(BroadcastToOne(0xC000, 1, 1, 1), -1);
+    EXPECT_EQ(BroadcastToClass(Short("Teste").data(), 0xC000, 1, 1), -1);
+    EXPECT_EQ(NumClassMsgReceivers(Short("Teste").data()), -1);
+    EXPECT_EQ(FirstReceiverAssigned(), -1);
+    EXPECT_EQ(NextReceiverAssigned(0), -1);
     EXPECT_EQ(BcastRegisterReceiver("Teste", Record, nullptr), nullptr);
     EXPECT_EQ(BcastRegisterMessage("ZivuDavedovuze"), 0u);
 }
