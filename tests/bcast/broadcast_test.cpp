@@ -114,6 +114,7 @@ TEST_F(Broadcast, SleepingReceiverGivesZeroWithinTheBound)
     timer.start();
     EXPECT_EQ(BroadcastToAll(message, Brundela, 1), StatusNoAnswer);
     EXPECT_LT(timer.elapsed(), BoundMs);
+    EXPECT_GE(timer.elapsed(), 300) << "did not wait for the receiver's answer";
     // A second broadcast while the receiver still sleeps is bounded too.
     timer.restart();
     EXPECT_EQ(BroadcastToAll(message, Brundela, 2), StatusNoAnswer);
