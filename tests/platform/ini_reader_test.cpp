@@ -141,6 +141,9 @@ TEST_F(IniReader, Encodings)
     const QString mixed = Write("[VYR]\nA=\xC3\xA7\nB=\xE7\n");
     EXPECT_EQ(Get(mixed, "A"), QStringLiteral("Ã§"));
     EXPECT_EQ(Get(mixed, "B"), QStringLiteral("ç"));
+    // Strict UTF-8: an overlong form or a cut sequence at the end is no UTF-8.
+    EXPECT_EQ(Get(Write("[VYR]\nK=\xC0\xAF\n"), "K"), QStringLiteral("À¯"));
+    EXPECT_EQ(Get(Write("[VYR]\nK=\xE2\x82"), "K"), QStringLiteral("â‚"));
 }
 
 TEST_F(IniReader, ValuesAreCutTo2047Characters)
