@@ -51,8 +51,10 @@ TZqXPStyle::~TZqXPStyle()
 {
     FDestroying = true;
     disconnect(FLoopHook);
-    qApp->removeEventFilter(this);
-    Screen().OnActiveFormChange = FOldNotifyFormChange;
+    if (qApp) {
+        qApp->removeEventFilter(this);
+        Screen().OnActiveFormChange = FOldNotifyFormChange;
+    }
     FFormList.clear();
     FFormMenuList.clear();
     // No control keeps a hook, and no menu a style, that goes with this component.
@@ -119,7 +121,9 @@ void TZqXPStyle::ActiveFormChanged(QObject *Sender)
         FOldNotifyFormChange(Sender);
     while (!FFormList.isEmpty()) {
         QObject *form = FFormList.takeFirst();
-        if (auto *widget = qobject_cast<QWidget *>(form))
+        // A top-level widget that was put into a form since its creation is styled
+        // with that form.
+        if (auto *widget = qobject_cast<QWidget *>(form); widget && TScreen::IsForm(widget))
             StyleControls(widget);
     }
 }
@@ -178,7 +182,8 @@ void TZqXPStyle::StyleMenus(QWidget *form)
         if (IsSkipped(menu))
             continue;
         menu->setStyle(FMenuStyle); // OwnerDraw
-        FStyledMenus.append(menu);
+        if (!FStyledMenus.contains(menu))
+            FStyledMenus.append(menu);
         const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
         const QList<QAction *> items = menu->actions();
         for (QAction *item : items) {
