@@ -24,6 +24,12 @@
 
 #include <memory>
 
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace vyr::test {
 
 // A loopback port where nothing listens (bound for a moment, then released).
@@ -153,7 +159,7 @@ inline std::vector<MenuRow> ThreeModules()
          QStringLiteral("Mapa fornecedores")},
         {3, QStringLiteral("COMPRAS"), QStringLiteral("Pedidos de Compra"), 10, QStringLiteral("Movimento > Pedidos"),
          QStringLiteral("Mapa pedidos")},
-        {4, QStringLiteral("COMPRAS"), QStringLiteral("Cotações de D'Oeste"), 20, QStringLiteral("Movimento > D'OESTE"),
+        {4, QStringLiteral("COMPRAS"), QStringLiteral("Cotações de D'Oeste"), 20, QStringLiteral("MOVIMENTO > D'OESTE"),
          QStringLiteral("Mapa cotações")},
         {5, QStringLiteral("PRINCIPAL"), QStringLiteral("Distritos"), 1002, QStringLiteral("Cadastros > Distritos"),
          QStringLiteral("Mapa dos distritos")},

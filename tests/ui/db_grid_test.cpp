@@ -1,0 +1,275 @@
+// The catalogue grid over an in-memory record set: columns, grouping, the memo
+// viewer, the record indicator and the background picture, checked on its pixels.
+#include "ui/db_grid.h"
+
+#include "catalogue/catalogo.h"
+#include "ui/grid_painter.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vyr {
+namespace {
+
+struct Item {
+    QString modulo, descr, localizador;
+};
+
+class Grid : public testing::Test {
+protected:
+    void Load(const std::vector<Item> &items)
+    {
+        cds.SetFieldDefs(CamposAjuda());
+        cds.SetProvider([items] {
+            DataPacket p;
+            for (const FieldDef &f : CamposAjuda())
+                p.fields.push_back({f.name, QString(), 0});
+            int cod = 1;
+            for (const Item &i : items)
+                p.rows.push_back({i.modulo, i.descr, i.localizador, cod++, cod * 10, QVariant(), QVariant(),
+                                  QVariant(), QStringLiteral("mapa")});
+            return p;
+        });
+        grid = std::make_unique<TDBGrid>();
+        QPalette pal = grid->palette();   // a fixed palette for the pixel checks
+        pal.setColor(QPalette::Button, QColor(212, 208, 200));
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Highlight, QColor(10, 36, 106));
+        pal.setColor(QPalette::HighlightedText, Qt::white);
+        grid->setPalette(pal);
+        grid->SetDataSource(&ds);
+        grid->resize(690, 345);
+        grid->SetMemoViewer([this](QWidget *, const QString &title, const QString &text) { viewed << title << text; });
+        cds.Close();
+        cds.Open();
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    }
+
+    QImage Viewport() const { return grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRect Cell(int row, int gridColumn) const { return grid->visualRect(ds.index(row, grid->ModelColumn(gridColumn))); }
+
+    TClientDataSet cds;
+    TDataSource ds{&cds};
+    std::unique_ptr<TDBGrid> grid;
+    QStringList viewed;
+};
+
+TEST_F(Grid, ThreeColumnsWithTitlesAndWidthsInCharacters)
+{
+    Load({{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y")}});
+    int visible = 0;
+    for (int c = 0; c < ds.columnCount(); ++c)
+        visible += grid->isColumnHidden(c) ? 0 : 1;
+    EXPECT_EQ(visible, 3);
+    const int widths[] = {15, 55, 36};
+    for (int g = 0; g < 3; ++g) {
+        const int column = grid->ModelColumn(g);
+        EXPECT_EQ(grid->horizontalHeader()->visualIndex(column), g);
+        EXPECT_EQ(grid->columnWidth(column), grid->CharsWidth(widths[g]));
+    }
+    EXPECT_EQ(grid->ModelColumn(0), ds.FieldColumn(QStringLiteral("MODULO_MNU")));
+    EXPECT_EQ(grid->ModelColumn(2), ds.FieldColumn(QStringLiteral("LOCALIZADOR_MNU")));
+    EXPECT_EQ(QString::fromUtf8(GridColumns[0].title), QStringLiteral("Módulo"));
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(grid->horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("Clique 2x para visualizar o conteúdo."));
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(Grid, ReadOnly)
+{
+    Load({{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("y")}});
+    grid->setFocus();
+    QTest::keyClicks(grid.get(), QStringLiteral("zz"));
+    QTest::keyClick(grid.get(), Qt::Key_F2);
+    QTest::keyClick(grid.get(), Qt::Key_Delete);
+    QTest::keyClick(grid.get(), Qt::Key_Insert);
+    EXPECT_EQ(ds.rowCount(), 1);
+    EXPECT_EQ(ds.index(0, grid->ModelColumn(1)).data().toString(), QStringLiteral("x"));
+}
+
+TEST_F(Grid, AThreeRowRunShowsItsNameOnceAndALineAfterTheThirdRow)
+{
+    Load({{QStringLiteral("COMPRAS"), QString(), QString()},
+          {QStringLiteral("COMPRAS"), QString(), QString()},
+          {QStringLiteral("COMPRAS"), QString(), QString()},
+          {QStringLiteral("FROTA"), QString(), QString()}});
+    const bool names[] = {true, false, false, true};
+    const bool lines[] = {false, false, true, false};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(grid->ShowsModule(r), names[r]) << r;
+        EXPECT_EQ(grid->LineBelow(r), lines[r]) << r;
+    }
+
+    const QImage img = Viewport();
+    const QColor face(212, 208, 200);
+    // The module cells of the second and third rows are blank: button face only.
+    for (int r : {1, 2}) {
+        const QRect cell = Cell(r, 0);
+        for (int x = cell.left(); x < cell.right(); ++x)
+            for (int y = cell.top(); y < cell.bottom(); ++y)
+                ASSERT_EQ(img.pixelColor(x, y), face) << r << " " << x << "," << y;
+    }
+    // The first row's module cell holds text.
+    bool ink = false;
+    const QRect first = Cell(0, 0);
+    for (int x = first.left(); x < first.right() && !ink; ++x)
+        for (int y = first.top(); y < first.bottom() && !ink; ++y)
+            ink = img.pixelColor(x, y) != face;
+    EXPECT_TRUE(ink);
+    // A black line along the bottom of the third row's cells, none under the others.
+    for (int g = 0; g < 3; ++g) {
+        const QRect third = Cell(2, g), second = Cell(1, g), last = Cell(3, g);
+        EXPECT_EQ(img.pixelColor(third.center().x(), third.bottom()), QColor(Qt::black)) << g;
+        EXPECT_NE(img.pixelColor(second.center().x(), second.bottom()), QColor(Qt::black)) << g;
+        EXPECT_NE(img.pixelColor(last.center().x(), last.bottom()), QColor(Qt::black)) << g;
+    }
+    // Silver lines between the columns.
+    const QRect menu = Cell(3, 1);
+    EXPECT_EQ(img.pixelColor(menu.right(), menu.center().y()), GridColours::ColumnLine);
+}
+
+TEST_F(Grid, GroupingFollowsTheRowsNotTheScrolling)
+{
+    std::vector<Item> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back({QStringLiteral("M%1").arg(i / 20), QStringLiteral("c%1").arg(i), QString()});
+    Load(items);
+    grid->verticalScrollBar()->setValue(5);   // the top visible row is in the middle of a run
+    QCoreApplication::processEvents();
+    const int top = grid->rowAt(0);
+    ASSERT_GT(top, 0);
+    EXPECT_FALSE(grid->ShowsModule(top));
+    EXPECT_TRUE(grid->ShowsModule(20));
+    EXPECT_TRUE(grid->LineBelow(19));
+}
+
+TEST_F(Grid, DoubleClickOnALocatorOpensTheViewer)
+{
+    Load({{QStringLiteral("A"), QStringLiteral("Menu"), QStringLiteral("Cadastros > Um caminho longo")}});
+    const QRect menu = Cell(0, 1), locator = Cell(0, 2);
+    // A double click is a click followed by the double-click event on the same cell.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, menu.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, menu.center());
+    EXPECT_TRUE(viewed.isEmpty());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, locator.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, locator.center());
+    EXPECT_EQ(viewed, (QStringList{QStringLiteral("Localizador"), QStringLiteral("Cadastros > Um caminho longo")}));
+}
+
+TEST_F(Grid, TheMemoViewerIsWrappedReadOnlyWithOk)
+{
+    TMemoViewer viewer(QStringLiteral("Localizador"), QStringLiteral("texto"));
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Localizador"));
+    EXPECT_TRUE(viewer.Editor()->isReadOnly());
+    EXPECT_EQ(viewer.Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(viewer.Editor()->toPlainText(), QStringLiteral("texto"));
+    const auto boxes = viewer.findChildren<QDialogButtonBox *>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->standardButtons(), QDialogButtonBox::Ok);
+}
+
+TEST_F(Grid, RedMarkOnTheCurrentRecord)
+{
+    Load({{QStringLiteral("A"), QStringLiteral("1"), QString()},
+          {QStringLiteral("A"), QStringLiteral("2"), QString()},
+          {QStringLiteral("B"), QStringLiteral("3"), QString()}});
+    auto redRows = [&] {
+        const QImage img = grid->verticalHeader()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QList<int> rows;
+        for (int r = 0; r < 3; ++r) {
+            const int y0 = grid->rowViewportPosition(r), h = grid->rowHeight(r);
+            bool red = false;
+            for (int y = y0; y < y0 + h && !red; ++y)
+                for (int x = 0; x < img.width() && !red; ++x)
+                    red = img.pixelColor(x, y) == GridColours::IndicatorMark;
+            if (red)
+                rows << r;
+        }
+        return rows;
+    };
+    EXPECT_EQ(redRows(), QList<int>{0});
+    cds.Last();
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(redRows(), QList<int>{2});
+}
+
+// Where the background picture is dark, a data cell shows the picture's own pixel.
+int PictureShowsThrough(const TDBGrid &grid, const QImage &viewport, const QList<QRect> &cells)
+{
+    const QRect place = CentredPictureRect(grid.Background().size(), grid.viewport()->rect());
+    int checked = 0;
+    for (const QRect &cell : cells)
+        for (int y = cell.top() + 1; y < cell.bottom() - 1; ++y)
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x) {
+                if (!place.contains(x, y))
+                    continue;
+                const QColor want = grid.Background().pixelColor(x - place.left(), y - place.top());
+                if (qGray(want.rgb()) > 200)
+                    continue;
+                EXPECT_EQ(viewport.pixelColor(x, y), want) << x << "," << y;
+                ++checked;
+            }
+    return checked;
+}
+
+TEST_F(Grid, BackgroundPictureCentredUnderTransparentCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Load({}));
+    ASSERT_FALSE(grid->Background().isNull());
+    EXPECT_EQ(grid->Background().size(), QSize(292, 282));
+    // No rows: the whole picture, centred.
+    EXPECT_GT(PictureShowsThrough(*grid, Viewport(), {grid->viewport()->rect()}), 1000);
+
+    // Rows without text: their data cells let the picture through, before and after scrolling.
+    std::vector<Item> blank(60, Item{QStringLiteral("M"), QString(), QString()});
+    Load(blank);
+    auto dataCells = [&] {
+        QList<QRect> cells;
+        for (int r = grid->rowAt(0) + 1; r < grid->rowAt(grid->viewport()->height() - 1); ++r)
+            for (int g : {1, 2})
+                cells << Cell(r, g);
+        return cells;
+    };
+    ASSERT_FALSE(dataCells().isEmpty());
+    EXPECT_GT(PictureShowsThrough(*grid, Viewport(), dataCells()), 500)
+        << grid->rowAt(0) << " " << grid->rowAt(grid->viewport()->height() - 1) << " " << Cell(3, 1).x() << ","
+        << Cell(3, 1).y() << " " << Cell(3, 1).width() << "x" << Cell(3, 1).height();
+    grid->verticalScrollBar()->setValue(7);
+    QCoreApplication::processEvents();
+    EXPECT_GT(PictureShowsThrough(*grid, Viewport(), dataCells()), 500);
+}
+
+TEST_F(Grid, ScrollingRepaintsTheWholeViewport)
+{
+    std::vector<Item> items(60, Item{QStringLiteral("M"), QString(), QString()});
+    Load(items);
+    QCoreApplication::processEvents();
+    QRegion repainted;
+    struct Spy : QObject {
+        QRegion *region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } spy;
+    spy.region = &repainted;
+    grid->viewport()->installEventFilter(&spy);
+    grid->verticalScrollBar()->setValue(3);
+    QTest::qWait(50);
+    grid->viewport()->removeEventFilter(&spy);
+    EXPECT_EQ(repainted.boundingRect(), grid->viewport()->rect());
+    EXPECT_TRUE(repainted.contains(grid->viewport()->rect()));
+}
+
+} // namespace
+} // namespace vyr
