@@ -4,7 +4,9 @@
 #include "components/xpstyle/hook_reactions.h"
 #include "components/xpstyle/zq_xp_style.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QHash>
 #include <QMouseEvent>
 #include <QWidget>
@@ -26,21 +28,52 @@ bool PassesThroughHook(QEvent::Type type)
     return type != QEvent::DeferredDelete && type != QEvent::Destroy;
 }
 
+constexpr char AttachedProperty[] = "vyrXPHookDispatcher";
+
 } // namespace
+
+THookDispatcher::THookDispatcher(QObject *parent) : QObject(parent) {}
+
+THookDispatcher &THookDispatcher::Instance()
+{
+    static QPointer<THookDispatcher> dispatcher;
+    if (!dispatcher)
+        dispatcher = new THookDispatcher(qApp);
+    return *dispatcher;
+}
+
+void THookDispatcher::Attach(QWidget *widget)
+{
+    if (!widget || IsAttached(widget))
+        return;
+    widget->setProperty(AttachedProperty, true);
+    widget->installEventFilter(&Instance());
+}
+
+bool THookDispatcher::IsAttached(const QWidget *widget)
+{
+    return widget->property(AttachedProperty).toBool();
+}
+
+bool THookDispatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    THookWindowProc *hook = THookWindowProc::Of(static_cast<QWidget *>(watched));
+    return hook ? hook->HookWndProc(event) : false;
+}
 
 THookWindowProc::THookWindowProc(TZqXPStyle *AOwner, QWidget *control)
     : QObject(AOwner), FControl(control)
 {
     Hooks().insert(control, this);
-    control->installEventFilter(this);
+    THookDispatcher::Attach(control);
 }
 
 THookWindowProc::~THookWindowProc()
 {
-    if (FControl) {
-        FControl->removeEventFilter(this);
+    if (FControl)
         Hooks().remove(FControl);
-    }
 }
 
 THookWindowProc *THookWindowProc::Of(const QWidget *control)
@@ -60,9 +93,9 @@ void THookWindowProc::ControlDestroyed()
         FOrphan = true;
 }
 
-bool THookWindowProc::eventFilter(QObject *watched, QEvent *event)
+bool THookWindowProc::HookWndProc(QEvent *event)
 {
-    if (!FControl || watched != FControl || !PassesThroughHook(event->type()))
+    if (!FControl || !PassesThroughHook(event->type()))
         return false;
     ++FDepth;
     try {

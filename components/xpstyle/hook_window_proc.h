@@ -1,8 +1,16 @@
 #pragma once
-// THookWindowProc: what the XP style puts in front of one control. On Qt it is an
-// event filter on the control: every event goes to the control's own handling
-// first, inside a guard, then the hook keeps the control's hover, press and focus
-// state and has its painter draw over what the control drew.
+// THookWindowProc: what the XP style puts in front of one control. Every event
+// goes to the control's own handling first, inside a guard, then the hook keeps the
+// control's hover, press and focus state and has its painter draw over what the
+// control drew.
+//
+// On Qt the control's replaceable handler is an event filter, THookDispatcher, one
+// for the whole application. Filters run newest first and the hook hands the event
+// to the control itself, so the dispatcher must be the control's oldest filter,
+// or the filters others put on the control (a dialog previewing its buttons' keys)
+// would be passed by: while a style exists, the dispatcher is put on every widget
+// as the widget is created (QEvent::Create, the end of QWidget's constructor), and
+// a widget that existed before gets it when it is hooked.
 #include <QObject>
 #include <QtGlobal>
 
@@ -40,9 +48,9 @@ public:
     // itself (at once, or when the event it is handling is done).
     void ControlDestroyed();
 
-protected:
-    // HookWndProc.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The control's handler while the hook is in place; true: the control has had
+    // the event.
+    bool HookWndProc(QEvent *event);
 
 private:
     friend struct THookReactions;
@@ -60,6 +68,23 @@ private:
 
     int FDepth = 0;        // events being handled right now (they nest)
     bool FOrphan = false;  // the control is gone; free the hook when FDepth drops to 0
+};
+
+// The application's one filter in front of hooked controls: it hands their events
+// to their hooks and lets every other widget's events through.
+class THookDispatcher : public QObject {
+    Q_OBJECT
+public:
+    static THookDispatcher &Instance();
+    // Puts the dispatcher on the widget, once.
+    static void Attach(QWidget *widget);
+    static bool IsAttached(const QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit THookDispatcher(QObject *parent);
 };
 
 } // namespace vyr

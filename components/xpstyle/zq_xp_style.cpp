@@ -110,8 +110,12 @@ void TZqXPStyle::FormDestroyed(QObject *form)
 
 bool TZqXPStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Create && watched->isWidgetType())
+    if (event->type() == QEvent::Create && watched->isWidgetType()) {
+        // First in line of the widget's filters, so the last to run: a hook put in
+        // front of it later passes by no filter that others install meanwhile.
+        THookDispatcher::Attach(static_cast<QWidget *>(watched));
         Notification(watched, opInsert);
+    }
     return false;
 }
 

@@ -246,6 +246,40 @@ TEST_F(XPHook, AFocusedPlainButtonLeavesADefaultBitmapButtonItsFrame)
     EXPECT_EQ(At(Shot(bit), 1, 4), xp::clWhite);
 }
 
+// A form that previews its controls' keys, as the message dialog does.
+class KeyPreview : public QObject {
+public:
+    QList<int> keys;
+    bool consume = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        keys << static_cast<QKeyEvent *>(event)->key();
+        return consume;
+    }
+};
+
+TEST_F(XPHook, FiltersPutOnAControlBeforeItWasHookedStillSeeItsEventsFirst)
+{
+    auto *edit = new QLineEdit(form.get());
+    KeyPreview preview;
+    edit->installEventFilter(&preview);
+    ShowAndStyle();
+    ASSERT_NE(THookWindowProc::Of(edit), nullptr);
+
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(preview.keys, QList<int>{Qt::Key_A});
+    EXPECT_EQ(edit->text(), QStringLiteral("a"));
+
+    preview.consume = true;
+    QTest::keyClick(edit, Qt::Key_B);
+    EXPECT_EQ(preview.keys, (QList<int>{Qt::Key_A, Qt::Key_B}));
+    EXPECT_EQ(edit->text(), QStringLiteral("a")) << "taken by the preview, never reached the control";
+}
+
 // ---- Speed button ----
 
 class CountingToolButton : public QToolButton {

@@ -97,15 +97,18 @@ TEST_F(XPMainWindow, MessageDialogButtonsArePaintedAsBitmapButtons)
         buttons = int(list.size());
         for (TBitBtn *b : list)
             hooked = hooked && Hooked(b);
-        if (!list.isEmpty()) {
-            const QImage shot = Shot(list.first());
-            border = At(shot, shot.width() / 2, 0);
-            corner = At(shot, 0, 1);
-        }
+        if (list.isEmpty())
+            return 0;
+        const QImage shot = Shot(list.first());
+        border = At(shot, shot.width() / 2, 0);
+        corner = At(shot, 0, 1);
+        // The dialog still sees its buttons' keys first: the accelerator letter
+        // alone presses its button, styled or not.
+        QTest::keyClick(list.first(), Qt::Key_N);
         dialog.hide();
-        return 6;
+        return quint16(dialog.result());
     });
-    EXPECT_EQ(w.msg()->MsgConfirmation(QStringLiteral("Continuar?")), 6);
+    EXPECT_EQ(w.msg()->MsgConfirmation(QStringLiteral("Continuar?")), 7) << "Não";
     TZqMsgDlg::SetAnswerer(previous);
     EXPECT_EQ(buttons, 2);
     EXPECT_TRUE(hooked);
