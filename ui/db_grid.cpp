@@ -166,8 +166,11 @@ int TDBGrid::GridColumnOf(int modelColumn) const
 
 int TDBGrid::CharsWidth(int chars) const
 {
-    // The toolkit's column width for a display width in characters.
-    const int average = QFontMetrics(font()).averageCharWidth();
+    // The toolkit's column width for a display width in characters, over the font's
+    // average character width as the toolkit measures it: that of 'x' (Qt's
+    // averageCharWidth reads the font's own table, which for fonts-wine's Tahoma
+    // counts every glyph and comes out far wider).
+    const int average = QFontMetrics(font()).horizontalAdvance(QLatin1Char('x'));
     return chars * average - average / 2 + 3;
 }
 
