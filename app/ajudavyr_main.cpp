@@ -6,6 +6,9 @@
 
 int main(int argc, char **argv)
 {
+    // Before any thread is made: every thread inherits the blocked signals.
+    vyr::TTerminationSignals::Block();
+
     // Qt strips its own options (-platform, -style, ...) from argv: take the first
     // argument before it does.
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -14,8 +17,8 @@ int main(int argc, char **argv)
     vyr::TTerminationSignals signals_(&app);
 
     vyr::TFAjudaVyr FAjudaVyr(firstArgument);
-    // A signal that came while the window was being created (the broadcast library's
-    // error box, say) ended only that box's loop.
+    // A signal that came while a box was open during the window's creation (the
+    // broadcast library's error box) ended only that box's loop.
     if (vyr::TTerminationSignals::Requested())
         return 0;
     FAjudaVyr.show();

@@ -3,58 +3,61 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <atomic>
 #include <csignal>
-#include <fcntl.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace vyr {
 namespace {
 
-int g_pipe[2] = {-1, -1};
-std::atomic<bool> g_requested{false};
+bool g_requested = false;
 
-void OnSignal(int)
+sigset_t TerminationSet()
 {
-    // Only async-signal-safe work here.
-    g_requested.store(true);
-    const char byte = 1;
-    const ssize_t written = ::write(g_pipe[1], &byte, 1);
-    (void)written;
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
 }
 
 } // namespace
 
+void TTerminationSignals::Block()
+{
+    const sigset_t set = TerminationSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 TTerminationSignals::TTerminationSignals(QObject *parent) : QObject(parent)
 {
-    if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    Block();   // in case main did not (the UI thread at least)
+    const sigset_t set = TerminationSet();
+    m_fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_fd < 0)
         return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TTerminationSignals::OnReadable);
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 TTerminationSignals::~TTerminationSignals()
 {
-    signal(SIGTERM, SIG_DFL);
-    signal(SIGINT, SIG_DFL);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 bool TTerminationSignals::Requested()
 {
-    return g_requested.load();
+    return g_requested;
 }
 
 void TTerminationSignals::OnReadable()
 {
-    char buffer[64];
-    while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
-    }
+    signalfd_siginfo info;
+    while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))
+        g_requested = true;
+    if (!g_requested)
+        return;
     emit requested();
     // Quit every running loop, a modal box's too, and the main loop after it.
     QCoreApplication::quit();
