@@ -4,9 +4,11 @@
 
 namespace vyr {
 namespace {
+// Only the regular face: the bold file of fonts-wine renders at 8 points as wide,
+// thin strokes that read as regular text, while Qt's emboldening of the regular
+// face gives the heavy stems a bold caption is expected to have.
 constexpr const char *kTahomaFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
 };
 }
 

@@ -3,7 +3,7 @@
 
 namespace vyr {
 
-// Registers Tahoma and Tahoma Bold from fonts-wine with the application (they have
+// Registers Tahoma from fonts-wine with the application (it has
 // no fontconfig entry there) once; returns whether the family is available.
 bool RegisterTahoma();
 
