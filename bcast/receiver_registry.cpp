@@ -107,18 +107,6 @@ std::string ReadClass(int infoFd)
     return eol == std::string_view::npos ? std::string() : std::string(text.substr(eol + 1));
 }
 
-bool WriteAll(int fd, const std::string &text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The next free number from the counter; the caller holds the counter's lock.
 std::int32_t NextNumber(const RuntimeDir &dir, int counterFd)
 {

@@ -37,4 +37,7 @@ private:
     int fd_ = -1;
 };
 
+// Writes the whole text to fd; false when any write fails.
+bool WriteAll(int fd, const std::string &text);
+
 } // namespace vyr::bcast

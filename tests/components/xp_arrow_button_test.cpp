@@ -1,4 +1,5 @@
 #include "components/xp/arrow_button.h"
+#include "xp_pixels.h"
 
 #include "components/xp/blend.h"
 
@@ -8,14 +9,9 @@
 #include <QPalette>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
-
-TColor At(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
 
 QPalette PinnedPalette()
 {

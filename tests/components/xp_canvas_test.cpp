@@ -1,4 +1,5 @@
 #include "components/xp/canvas.h"
+#include "xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,14 @@
 #include <utility>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
 
 constexpr TColor Paper = 0x00102030;
 constexpr TColor Ink = 0x000000FF;
 
-QImage Blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(Paper));
-    return image;
-}
-
-TColor At(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
+QImage Blank(int w, int h) { return BlankImage(w, h, Paper); }
 
 using TPixelSet = std::set<std::pair<int, int>>;
 

@@ -1,4 +1,5 @@
 #include "components/xp/frames.h"
+#include "xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,13 @@
 #include <vector>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
 
 constexpr TColor Paper = 0x00102030;
 
-TColor At(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-QImage Blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(Paper));
-    return image;
-}
+QImage Blank(int w, int h) { return BlankImage(w, h, Paper); }
 
 // Compares an image with a picture: one character per pixel, '.' for paper.
 void ExpectPicture(const QImage &image, const std::vector<std::string> &rows, const std::map<char, TColor> &legend)

@@ -1,4 +1,5 @@
 #include "components/xp/glyph_caption.h"
+#include "xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -6,23 +7,13 @@
 #include <QImage>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
 
 constexpr TColor Paper = 0x00FFFFFF;
 
-TColor At(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-QImage Blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(Paper));
-    return image;
-}
+QImage Blank(int w, int h) { return BlankImage(w, h, Paper); }
 
 // A 16 x 16 glyph: magenta background (its bottom-left pixel), a blue square 4..11.
 TBitmap Glyph()

@@ -1,10 +1,12 @@
 #include "components/xp/gradient.h"
+#include "xp_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
 
@@ -14,18 +16,7 @@ constexpr TColor Paper = 0x00102030;
 constexpr TColor Start = Rgb(0, 7, 200);
 constexpr TColor End = Rgb(128, 7, 0);
 
-TColor At(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-QImage Blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(Paper));
-    return image;
-}
+QImage Blank(int w, int h) { return BlankImage(w, h, Paper); }
 
 // For 10 rows, the one band that reaches each row.
 constexpr int BandOfRow[10] = {25, 50, 76, 101, 127, 152, 178, 203, 229, 254};

@@ -1,4 +1,5 @@
 #include "components/xp/marks.h"
+#include "xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace vyr::xp;
+using namespace vyr::xp::test;
 
 namespace {
 
@@ -19,12 +21,7 @@ constexpr TColor Ink = 0x0085644D;
 using TPixelSet = std::set<std::pair<int, int>>;
 using TPolyline = std::vector<std::pair<int, int>>;
 
-QImage Blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(Paper));
-    return image;
-}
+QImage Blank(int w, int h) { return BlankImage(w, h, Paper); }
 
 // Every pixel in the ink colour; anything else but paper is a fault.
 TPixelSet Inked(const QImage &image)
