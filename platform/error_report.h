@@ -4,6 +4,7 @@
 // frame, so every handler that Qt calls runs its body inside Guarded().
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace vyr {
@@ -30,11 +31,17 @@ void Guarded(F &&body) noexcept
 }
 
 // A callable that runs `body` guarded: connect(button, &QPushButton::clicked, Guard([this]{...})).
+// Like a Qt slot, the body may take fewer of the signal's arguments (none at all).
 template <class F>
 auto Guard(F body)
 {
     return [body = std::move(body)](auto &&...args) noexcept {
-        Guarded([&] { body(std::forward<decltype(args)>(args)...); });
+        Guarded([&] {
+            if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
+                body(std::forward<decltype(args)>(args)...);
+            else
+                body();
+        });
     };
 }
 

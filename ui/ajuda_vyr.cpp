@@ -51,7 +51,7 @@ TFAjudaVyr::TFAjudaVyr(const QString &firstArgument, TFAjudaVyrOptions options, 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setObjectName(QStringLiteral("RefreshTimer"));
     m_refreshTimer->setInterval(RefreshInterval);
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] { Guarded([this] { RefreshTimerTimer(); }); });
+    connect(m_refreshTimer, &QTimer::timeout, this, Guard([this] { RefreshTimerTimer(); }));
     m_refreshTimer->start();
 
     // The design is complete: the style hooks the window's controls now.
@@ -63,12 +63,12 @@ TFAjudaVyr::~TFAjudaVyr() = default;
 void TFAjudaVyr::WireEvents()
 {
     connect(msk01, &QLineEdit::textChanged, this, Guard([this](const QString &) { msk01Change(); }));
-    connect(BtnSair, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnSairClick(); }); });
-    connect(BtnPrimeiro, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnPrimeiroClick(); }); });
-    connect(BtnAnterior, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnAnteriorClick(); }); });
-    connect(BtnProximo, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnProximoClick(); }); });
-    connect(BtnUltimo, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnUltimoClick(); }); });
-    connect(BtnConfirma, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtnConfirmaClick(); }); });
+    connect(BtnSair, &QAbstractButton::clicked, this, Guard([this] { BtnSairClick(); }));
+    connect(BtnPrimeiro, &QAbstractButton::clicked, this, Guard([this] { BtnPrimeiroClick(); }));
+    connect(BtnAnterior, &QAbstractButton::clicked, this, Guard([this] { BtnAnteriorClick(); }));
+    connect(BtnProximo, &QAbstractButton::clicked, this, Guard([this] { BtnProximoClick(); }));
+    connect(BtnUltimo, &QAbstractButton::clicked, this, Guard([this] { BtnUltimoClick(); }));
+    connect(BtnConfirma, &QAbstractButton::clicked, this, Guard([this] { BtnConfirmaClick(); }));
     // Key preview: Esc reaches FormKeyPress before the focused control.
     m_keyPreview = new TKeyPreview(this, Guard([this] { FormKeyPress(QChar(27)); }));
 }
@@ -90,7 +90,7 @@ void TFAjudaVyr::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
+    QTimer::singleShot(0, this, Guard([this] { FormShow(); }));
 }
 
 void TFAjudaVyr::RequestTerminate()
