@@ -1,0 +1,79 @@
+#include "platform/error.h"
+#include "platform/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <stdexcept>
+
+using namespace vyr;
+
+namespace {
+
+// Collects what the general error reporting is asked to show.
+class Reports : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = SetErrorReporter([this](const QString &m) { m_messages << m; });
+    }
+    void TearDown() override { SetErrorReporter(m_previous); }
+    QStringList m_messages;
+
+private:
+    ErrorReporter m_previous;
+};
+
+} // namespace
+
+TEST_F(Reports, GuardedReportsTheMessageEachExceptionCarries)
+{
+    Guarded([] { throw Erro(QStringLiteral("Não é possível criar o diretório: X\\")); });
+    Guarded([] { throw std::runtime_error("Table unknown MENUSX"); });
+    Guarded([] { throw 42; });
+    Guarded([] {});
+    EXPECT_EQ(m_messages, (QStringList{QStringLiteral("Não é possível criar o diretório: X\\"),
+                                       QStringLiteral("Table unknown MENUSX"),
+                                       QStringLiteral("Erro desconhecido.")}));
+}
+
+TEST_F(Reports, GuardAcceptsSlotsTakingFewerArgumentsThanTheSignal)
+{
+    QPushButton button;
+    int clicks = 0;
+    bool checkedSeen = true;
+    QObject::connect(&button, &QPushButton::clicked, &button, Guard([&] { ++clicks; }));
+    QObject::connect(&button, &QPushButton::clicked, &button, Guard([&](bool c) { checkedSeen = c; }));
+    QObject::connect(&button, &QPushButton::clicked, &button, Guard([] { throw Erro(QStringLiteral("no clique")); }));
+    button.click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(checkedSeen);
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("no clique")});
+}
+
+TEST(ErrorBox, ShowsTheMessageAsPlainTextWithOneOk)
+{
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        format = box->textFormat();
+        buttons = box->standardButtons();
+        icon = box->icon();
+        box->accept();
+    });
+    ReportError(QStringLiteral("<img src=x> Unable to complete network request"));
+    EXPECT_EQ(text, QStringLiteral("<img src=x> Unable to complete network request"));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
