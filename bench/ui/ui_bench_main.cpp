@@ -77,6 +77,16 @@ struct Bench {
     }
 
     // Runs the event loop until the grid has painted once more.
+    // The first paint with rows, after FormShow's load; false after a minute without it.
+    bool WaitForFirstPaint()
+    {
+        QElapsedTimer limit;
+        limit.start();
+        while (spy.paintsWithRows == 0 && limit.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return spy.paintsWithRows > 0;
+    }
+
     void WaitForPaint()
     {
         const int before = spy.paintsWithRows;
@@ -90,11 +100,7 @@ int Change(const QString &ini, int runs)
     Bench b;
     b.Create(ini);
     b.window->show();
-    QElapsedTimer limit;
-    limit.start();
-    while (b.spy.paintsWithRows == 0 && limit.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (b.spy.paintsWithRows == 0) {
+    if (!b.WaitForFirstPaint()) {
         std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
         return 1;
     }
@@ -125,10 +131,7 @@ int Start(const QString &ini)
     b.Create(ini);
     b.window->show();
     // FormShow loads on the loop's first turn; then the grid paints the rows.
-    QElapsedTimer limit;
-    limit.start();
-    while (b.spy.paintsWithRows == 0 && limit.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    b.WaitForFirstPaint();
     std::printf("rows %d start_ms %.2f db_ms %.2f\n", b.window->dsAjuda()->rowCount(), double(t.nsecsElapsed()) / 1e6,
                 b.lastDbMs);
     return 0;
