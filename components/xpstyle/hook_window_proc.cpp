@@ -129,7 +129,6 @@ void THookWindowProc::HandleMessage(QEvent &event)
     if (!FControl)
         return; // the control went away while it handled the event
 
-    FMsg = quint32(event.type());
     if (const THookReaction react = ReactionFor(event.type()))
         react(*this, event);
 }

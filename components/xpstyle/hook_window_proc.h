@@ -36,7 +36,6 @@ public:
     // The painters read these and never change them.
     bool LButtonDown() const { return FLButtonDown; }
     bool MouseOver() const { return FMouseOver; }
-    quint32 Msg() const { return FMsg; }
     bool Pressed() const { return FPressed; }
 
     // The painter of the control's kind, on the control's surface. Qt paints only
@@ -63,7 +62,6 @@ private:
     QWidget *FControl = nullptr;
     bool FLButtonDown = false;
     bool FMouseOver = false;
-    quint32 FMsg = 0;
     bool FPressed = false;
 
     int FDepth = 0;        // events being handled right now (they nest)

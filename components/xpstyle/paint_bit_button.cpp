@@ -13,30 +13,13 @@ int BitButtonGlyphIndex(const TBitButtonState &state)
     return 0;
 }
 
-namespace {
-
-// One of the glyph's images, copied into a bitmap of its own.
-TBitmap GlyphFrame(const TBitButtonState &state)
-{
-    TBitmap frame;
-    if (state.Glyph.IsEmpty() || state.NumGlyphs < 1)
-        return frame;
-    const int width = state.Glyph.Width() / state.NumGlyphs;
-    const int index = BitButtonGlyphIndex(state);
-    frame.Image = state.Glyph.Image.copy(index * width, 0, width, state.Glyph.Height());
-    frame.FixedTransparentColor = state.Glyph.FixedTransparentColor;
-    return frame;
-}
-
-} // namespace
-
 void PaintBitButton(TCanvas &canvas, const TRect &client, const TBitButtonState &state)
 {
     xp::TCanvasStateSaver saved(canvas);
     canvas.SetFont(state.Font);
     PaintButtonFace(canvas, client, state);
 
-    const TBitmap frame = GlyphFrame(state);
+    const TBitmap frame = GlyphOfStrip(state.Glyph, state.NumGlyphs, BitButtonGlyphIndex(state));
     canvas.SetFontColor(state.Enabled ? state.FontColor : xp::DisabledText);
     canvas.SetBrushStyle(xp::TBrushStyle::Clear);
     xp::TGlyphCaptionStyle style;

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -196,7 +195,7 @@ void PaintSpeedButtonOf(THookWindowProc &hook)
 bool TakesEditFrame(const QWidget *w)
 {
     return IsKind(w, TControlKind::CustomEdit) || IsKind(w, TControlKind::CustomListBox)
-        || qobject_cast<const QTextEdit *>(w) || IsKind(w, TControlKind::CustomDrawGrid);
+        || IsKind(w, TControlKind::CustomDrawGrid);
 }
 bool IsBitBtn(const QWidget *w) { return qobject_cast<const TBitBtn *>(w) != nullptr; }
 bool IsPushButton(const QWidget *w) { return qobject_cast<const QPushButton *>(w) != nullptr; }

@@ -101,11 +101,7 @@ int SpeedButtonGlyphIndex(const TSpeedButtonState &state)
 void PaintSpeedButton(TCanvas &canvas, const TRect &client, const TSpeedButtonState &state)
 {
     TFlatButtonFace face;
-    if (!state.Glyph.IsEmpty() && state.NumGlyphs >= 1) {
-        const int width = state.Glyph.Width() / state.NumGlyphs;
-        face.Glyph.Image = state.Glyph.Image.copy(SpeedButtonGlyphIndex(state) * width, 0, width, state.Glyph.Height());
-        face.Glyph.FixedTransparentColor = state.Glyph.FixedTransparentColor;
-    }
+    face.Glyph = GlyphOfStrip(state.Glyph, state.NumGlyphs, SpeedButtonGlyphIndex(state));
     face.Caption = state.Caption;
     face.Layout = state.Layout;
     face.Background = state.ParentColor;

@@ -41,6 +41,12 @@ struct TStatusBarState {
 // On the window surface, window = (0, 0, Width, Height).
 void PaintStatusBar(TCanvas &canvas, const TRect &window, const TStatusBarState &state);
 
+// ---- Glyph strips: bitmap and speed buttons ----
+
+// The index-th of numGlyphs images that stand side by side in the strip, with the
+// strip's transparent colour; empty when the strip is empty or holds no image.
+TBitmap GlyphOfStrip(const TBitmap &strip, int numGlyphs, int index);
+
 // ---- Push buttons and bitmap buttons ----
 
 struct TButtonState {

@@ -33,9 +33,8 @@ public:
     // The control that has the keyboard focus (QApplication::focusWidget()).
     QWidget *ActiveControl() const;
 
-    // FormCount / Forms: every form that exists now.
+    // Every form that exists now.
     QList<QWidget *> Forms() const;
-    int FormCount() const { return int(Forms().size()); }
 
     static bool IsForm(const QWidget *widget);
 

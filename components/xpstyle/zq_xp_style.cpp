@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QWidget>
 
 namespace vyr {
@@ -101,6 +100,11 @@ void TZqXPStyle::Notification(QObject *AComponent, TOperation Operation)
         FFormList.removeOne(AComponent);
         FFormMenuList.removeOne(AComponent);
     }
+}
+
+bool TZqXPStyle::IsSkipped(const QObject *object) const
+{
+    return FSkipTag != 0 && Tag(object) == FSkipTag;
 }
 
 void TZqXPStyle::FormDestroyed(QObject *form)
@@ -242,7 +246,5 @@ QList<THookWindowProc *> TZqXPStyle::Hooks() const
             hooks.append(hook);
     return hooks;
 }
-
-qint32 TZqXPStyle::Tag(const QObject *object) { return vyr::Tag(object); }
 
 } // namespace vyr

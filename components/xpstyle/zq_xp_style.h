@@ -84,8 +84,7 @@ protected:
 
 private:
     void FormDestroyed(QObject *form);
-    bool IsSkipped(const QObject *object) const { return FSkipTag != 0 && Tag(object) == FSkipTag; }
-    static qint32 Tag(const QObject *object);
+    bool IsSkipped(const QObject *object) const;
 
     bool FActive = true;
     qint32 FSkipTag = 0;
