@@ -9,6 +9,8 @@
 #include "components/xpstyle/zq_xp_style.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
+#include "tests/components/counting_widget.h"
+#include "tests/components/xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +29,10 @@
 using vyr::THookWindowProc;
 using vyr::TZqXPStyle;
 namespace xp = vyr::xp;
+using vyr::xp::test::At;
 
 namespace {
 
-xp::TColor At(const QImage &image, int x, int y) { return xp::FromQColor(image.pixelColor(x, y)); }
 QImage Shot(QWidget *w) { return w->grab().toImage(); }
 
 // A shown form with a fixed palette; the style hooks what the test puts on it.
@@ -282,22 +284,9 @@ TEST_F(XPHook, FiltersPutOnAControlBeforeItWasHookedStillSeeItsEventsFirst)
 
 // ---- Speed button ----
 
-class CountingToolButton : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        ++paints;
-        QToolButton::paintEvent(e);
-    }
-};
-
 TEST_F(XPHook, ASpeedButtonsOwnPaintingNeverRunsWhileHooked)
 {
-    auto *speed = new CountingToolButton(form.get());
+    auto *speed = new vyr::xp::test::Counting<QToolButton>(form.get());
     speed->setText(QStringLiteral("Ir"));
     speed->setGeometry(10, 10, 40, 25);
     form->show();

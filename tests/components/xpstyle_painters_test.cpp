@@ -3,6 +3,7 @@
 #include "components/xp/gradient.h"
 #include "components/xp/palette.h"
 #include "components/xpstyle/painters.h"
+#include "tests/components/xp_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 using namespace vyr::xpstyle;
 namespace xp = vyr::xp;
+using vyr::xp::test::At;
+using vyr::xp::test::BlankImage;
 
 namespace {
 
@@ -25,15 +28,6 @@ QPalette FixedPalette()
     p.setColor(QPalette::ButtonText, Qt::black);
     return p;
 }
-
-QImage Filled(int w, int h, xp::TColor c)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(xp::ToQColor(c));
-    return image;
-}
-
-xp::TColor At(const QImage &image, int x, int y) { return xp::FromQColor(image.pixelColor(x, y)); }
 
 constexpr xp::TColor Grey = 0x00808080;
 
@@ -51,7 +45,7 @@ class XPEditFramePainter : public ::testing::TestWithParam<EditCase> {};
 TEST_P(XPEditFramePainter, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
 {
     const EditCase c = GetParam();
-    QImage image = Filled(40, 20, Grey);
+    QImage image = BlankImage(40, 20, Grey);
     {
         xp::TCanvas canvas(image, FixedPalette());
         TEditFrameState state;
@@ -83,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XPEditFramePainter,
 
 QImage StatusBar(const TStatusBarState &state, int w = 300, int h = 19)
 {
-    QImage image = Filled(w, h, state.Color);
+    QImage image = BlankImage(w, h, state.Color);
     xp::TCanvas canvas(image, FixedPalette());
     PaintStatusBar(canvas, TRect{0, 0, w, h}, state);
     return image;
@@ -187,7 +181,7 @@ TButtonState Button()
 template <class State, class Painter>
 QImage PaintButton(const State &state, Painter paint)
 {
-    QImage image = Filled(BW, BH, state.ParentColor);
+    QImage image = BlankImage(BW, BH, state.ParentColor);
     xp::TCanvas canvas(image, FixedPalette());
     paint(canvas, TRect{0, 0, BW, BH}, state);
     return image;
@@ -419,7 +413,7 @@ class XPFlatButtonFace : public ::testing::TestWithParam<FlatCase> {};
 TEST_P(XPFlatButtonFace, BrushPenAndFrameByState)
 {
     const FlatCase c = GetParam();
-    QImage image = Filled(BW, BH, FlatBG);
+    QImage image = BlankImage(BW, BH, FlatBG);
     {
         xp::TCanvas canvas(image, FixedPalette());
         TFlatButtonFace face;
@@ -471,7 +465,7 @@ TEST(XPSpeedButtonPainter, PressedOnlyWhileTheMouseIsHeldOverIt)
     TSpeedButtonState state;
     state.ParentColor = FlatBG;
     auto face = [&] {
-        QImage image = Filled(BW, BH, FlatBG);
+        QImage image = BlankImage(BW, BH, FlatBG);
         xp::TCanvas canvas(image, FixedPalette());
         PaintSpeedButton(canvas, TRect{0, 0, BW, BH}, state);
         return At(image, BW / 2, BH / 2);

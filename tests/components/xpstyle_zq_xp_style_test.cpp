@@ -4,6 +4,7 @@
 #include "components/xpstyle/screen.h"
 #include "components/xpstyle/tag.h"
 #include "components/xpstyle/zq_xp_style.h"
+#include "tests/components/counting_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 using vyr::Screen;
 using vyr::THookWindowProc;
 using vyr::TZqXPStyle;
+using vyr::xp::test::Counting;
 
 namespace {
 
@@ -121,21 +123,6 @@ TEST_F(XPStyle, SkipTagLeavesATaggedPanelAndEverythingInsideIt)
     EXPECT_TRUE(Hooked(inside));
     EXPECT_TRUE(Hooked(deepest));
 }
-
-// Counts its own paint events.
-template <class Base>
-class Counting : public Base {
-public:
-    using Base::Base;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        ++paints;
-        Base::paintEvent(e);
-    }
-};
 
 TEST_F(XPStyle, StylingTwiceHooksNothingTwiceAndRepaintsOnlyWhatIsNotHooked)
 {
