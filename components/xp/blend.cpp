@@ -56,7 +56,7 @@ void GreyBitmap(QImage &image, int k)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb source = line[x];
             if (!haveLast || source != lastSource) {
-                const TColor grey = GreyLevel(Rgb(qRed(source), qGreen(source), qBlue(source)), k);
+                const TColor grey = GreyLevel(FromQRgb(source), k);
                 lastSource = source;
                 lastGrey = qRgba(RedOf(grey), GreenOf(grey), BlueOf(grey), qAlpha(source));
                 haveLast = true;

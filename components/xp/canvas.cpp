@@ -49,8 +49,6 @@ int QtTextFlags(unsigned flags)
     return qt;
 }
 
-QRgb OpaqueRgb(TColor rgb) { return qRgb(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); }
-
 // Rows of the corner of a rounded rectangle: how far each row, from the edge
 // inward, starts from the side.
 std::vector<int> CornerInsets(int radiusX, int radiusY)
@@ -85,8 +83,7 @@ TColor TBitmap::TransparentColor() const
         return *FixedTransparentColor & 0x00FFFFFFu;
     if (IsEmpty())
         return clBlack;
-    const QRgb p = Image.pixel(0, Image.height() - 1);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
+    return FromQRgb(Image.pixel(0, Image.height() - 1));
 }
 
 TCanvas::TCanvas(QWidget &widget, TSurface surface)
@@ -145,6 +142,14 @@ void TCanvas::FillPixels(const QRect &r, const QColor &c)
         FPainter->fillRect(r, c);
 }
 
+void TCanvas::FramePixels(const TRect &r, const QColor &c)
+{
+    FillPixels(QRect(r.Left, r.Top, r.Width(), 1), c);
+    FillPixels(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
+    FillPixels(QRect(r.Left, r.Top, 1, r.Height()), c);
+    FillPixels(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+}
+
 void TCanvas::FillRect(const TRect &r)
 {
     if (FBrushStyle == TBrushStyle::Solid)
@@ -161,11 +166,7 @@ void TCanvas::FrameRect(const TRect &r)
 {
     if (r.IsEmpty())
         return;
-    const QColor c = ToQColor(FBrushColor, FPalette);
-    FillPixels(QRect(r.Left, r.Top, r.Width(), 1), c);
-    FillPixels(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    FillPixels(QRect(r.Left, r.Top, 1, r.Height()), c);
-    FillPixels(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    FramePixels(r, ToQColor(FBrushColor, FPalette));
 }
 
 void TCanvas::Rectangle(const TRect &r)
@@ -174,11 +175,7 @@ void TCanvas::Rectangle(const TRect &r)
         return;
     if (FBrushStyle == TBrushStyle::Solid)
         FillRect(r.Shrunk(1), FBrushColor);
-    const QColor c = ToQColor(FPenColor, FPalette);
-    FillPixels(QRect(r.Left, r.Top, r.Width(), 1), c);
-    FillPixels(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    FillPixels(QRect(r.Left, r.Top, 1, r.Height()), c);
-    FillPixels(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    FramePixels(r, ToQColor(FPenColor, FPalette));
 }
 
 void TCanvas::RoundRect(const TRect &r, int w, int h)
@@ -284,8 +281,7 @@ std::optional<TColor> TCanvas::Pixel(int x, int y) const
 {
     if (!FImage || !FImage->valid(x, y))
         return std::nullopt;
-    const QRgb p = FImage->pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
+    return FromQRgb(FImage->pixel(x, y));
 }
 
 int TCanvas::TextHeight(const QString &text) const
@@ -362,9 +358,9 @@ void TCanvas::CopyTransparent(const TRect &dest, const QImage &image, const TRec
     if (dest.IsEmpty() || src.IsEmpty() || image.isNull())
         return;
     QImage part = image.copy(src.ToQRect()).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = OpaqueRgb(Resolve(transparent));
+    const QRgb key = ToQRgb(Resolve(transparent));
     const bool fill = FBrushStyle == TBrushStyle::Solid;
-    const QRgb brush = OpaqueRgb(Resolve(FBrushColor));
+    const QRgb brush = ToQRgb(Resolve(FBrushColor));
     for (int y = 0; y < part.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(part.scanLine(y));
         for (int x = 0; x < part.width(); ++x) {

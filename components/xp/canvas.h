@@ -161,6 +161,8 @@ public:
 private:
     void Init(const QPalette &palette, const QFont &font);
     void FillPixels(const QRect &r, const QColor &c);
+    // The one-pixel border of a non-empty r.
+    void FramePixels(const TRect &r, const QColor &c);
     void DrawSegment(QPoint from, QPoint to, const QColor &c);
 
     std::unique_ptr<QPainter> FOwnPainter;

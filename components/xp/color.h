@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QPalette>
+#include <QRgb>
 #include <QtGlobal>
 
 namespace vyr::xp {
@@ -61,6 +62,8 @@ constexpr TColor Rgb(int r, int g, int b)
 TColor ResolveColor(TColor c, const QPalette &palette);
 
 // Conversions by hand: a TColor is not a QRgb (its red and blue are swapped).
+constexpr TColor FromQRgb(QRgb p) { return Rgb(qRed(p), qGreen(p), qBlue(p)); }
+constexpr QRgb ToQRgb(TColor rgb) { return qRgb(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); } // opaque
 QColor ToQColor(TColor rgb);
 TColor FromQColor(const QColor &c);
 QColor ToQColor(TColor c, const QPalette &palette);

@@ -85,6 +85,5 @@ TEST(GreyBitmap, AFixedTransparentColourGoesGreyWithTheBitmap)
     TBitmap bitmap{image, Rgb(0, 255, 0)};
     GreyBitmap(bitmap, 20);
     EXPECT_EQ(bitmap.FixedTransparentColor, std::optional<TColor>(Rgb(105, 105, 105)));
-    const QRgb first = bitmap.Image.pixel(0, 0);
-    EXPECT_EQ(Rgb(qRed(first), qGreen(first), qBlue(first)), bitmap.TransparentColor());
+    EXPECT_EQ(FromQRgb(bitmap.Image.pixel(0, 0)), bitmap.TransparentColor());
 }

@@ -32,6 +32,8 @@ TEST(TColor, RedIsTheLowByteBlueTheThird)
     EXPECT_EQ(ToQColor(0x00C39D75), QColor(0x75, 0x9D, 0xC3));
     EXPECT_EQ(FromQColor(QColor(0x75, 0x9D, 0xC3)), TColor(0x00C39D75));
     EXPECT_EQ(Rgb(-4, 300, 7), TColor(0x0007FF00));
+    EXPECT_EQ(ToQRgb(0x00C39D75), qRgb(0x75, 0x9D, 0xC3));
+    EXPECT_EQ(FromQRgb(qRgba(0x75, 0x9D, 0xC3, 0x40)), TColor(0x00C39D75));
 }
 
 TEST(TColor, SystemColoursCarryTheTopBit)

@@ -8,8 +8,7 @@ namespace vyr::xp::test {
 
 inline TColor At(const QImage &image, int x, int y)
 {
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
+    return FromQRgb(image.pixel(x, y));
 }
 
 inline QImage BlankImage(int w, int h, TColor paper)
