@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -29,8 +30,7 @@ TPixelSet Inked(const QImage &image)
     TPixelSet set;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            const TColor c = Rgb(qRed(p), qGreen(p), qBlue(p));
+            const TColor c = At(image, x, y);
             if (c == Ink)
                 set.insert({x, y});
             else
@@ -61,7 +61,7 @@ TPixelSet PixelsOf(const std::vector<TPolyline> &lines)
     return set;
 }
 
-TPixelSet Drawn(void (*draw)(TCanvas &))
+TPixelSet Drawn(const std::function<void(TCanvas &)> &draw)
 {
     QImage image = Blank(24, 24);
     {
@@ -86,48 +86,27 @@ TEST(DrawCheckMark, ThreeStrokesOfThreePoints)
 }
 
 // R = (1, 2, 20, 19): cx = 1 + 19 / 2 = 10, cy = 2 + 17 / 2 = 10; size 1 gives k = 2, 3, 4.
-TEST(DrawChevron, DownForSizeOne)
+TEST(DrawChevron, EachDirectionForSizeOne)
 {
-    const std::vector<TPolyline> expected{
-        {{8, 9}, {10, 11}, {13, 8}},
-        {{7, 9}, {10, 12}, {14, 8}},
-        {{6, 9}, {10, 13}, {15, 8}},
+    struct {
+        const char *Name;
+        TChevronDirection Direction;
+        std::vector<TPolyline> Expected;
+    } const cases[] = {
+        {"down", TChevronDirection::Down,
+         {{{8, 9}, {10, 11}, {13, 8}}, {{7, 9}, {10, 12}, {14, 8}}, {{6, 9}, {10, 13}, {15, 8}}}},
+        {"up", TChevronDirection::Up,
+         {{{8, 11}, {10, 9}, {13, 12}}, {{7, 11}, {10, 8}, {14, 12}}, {{6, 11}, {10, 7}, {15, 12}}}},
+        {"right", TChevronDirection::Right,
+         {{{9, 8}, {11, 10}, {8, 13}}, {{9, 7}, {12, 10}, {8, 14}}, {{9, 6}, {13, 10}, {8, 15}}}},
+        {"left", TChevronDirection::Left,
+         {{{11, 8}, {9, 10}, {12, 13}}, {{11, 7}, {8, 10}, {12, 14}}, {{11, 6}, {7, 10}, {12, 15}}}},
     };
-    EXPECT_EQ(Drawn([](TCanvas &c) { DrawChevron(c, {1, 2, 20, 19}, TChevronDirection::Down, 1); }),
-              PixelsOf(expected));
-}
-
-TEST(DrawChevron, UpForSizeOne)
-{
-    const std::vector<TPolyline> expected{
-        {{8, 11}, {10, 9}, {13, 12}},
-        {{7, 11}, {10, 8}, {14, 12}},
-        {{6, 11}, {10, 7}, {15, 12}},
-    };
-    EXPECT_EQ(Drawn([](TCanvas &c) { DrawChevron(c, {1, 2, 20, 19}, TChevronDirection::Up, 1); }),
-              PixelsOf(expected));
-}
-
-TEST(DrawChevron, RightForSizeOne)
-{
-    const std::vector<TPolyline> expected{
-        {{9, 8}, {11, 10}, {8, 13}},
-        {{9, 7}, {12, 10}, {8, 14}},
-        {{9, 6}, {13, 10}, {8, 15}},
-    };
-    EXPECT_EQ(Drawn([](TCanvas &c) { DrawChevron(c, {1, 2, 20, 19}, TChevronDirection::Right, 1); }),
-              PixelsOf(expected));
-}
-
-TEST(DrawChevron, LeftForSizeOne)
-{
-    const std::vector<TPolyline> expected{
-        {{11, 8}, {9, 10}, {12, 13}},
-        {{11, 7}, {8, 10}, {12, 14}},
-        {{11, 6}, {7, 10}, {12, 15}},
-    };
-    EXPECT_EQ(Drawn([](TCanvas &c) { DrawChevron(c, {1, 2, 20, 19}, TChevronDirection::Left, 1); }),
-              PixelsOf(expected));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Drawn([&](TCanvas &canvas) { DrawChevron(canvas, {1, 2, 20, 19}, c.Direction, 1); }),
+                  PixelsOf(c.Expected));
+    }
 }
 
 TEST(DrawChevron, SizeZeroStartsAtKOne)
