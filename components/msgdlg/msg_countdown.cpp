@@ -22,16 +22,14 @@ TMsgCountdown::TMsgCountdown(QWidget *window, quint16 seconds, std::function<voi
 void TMsgCountdown::Tick()
 {
     ++FTicks;
-    if (FWindow)
-        FWindow->setWindowTitle(CountdownCaption(FWindow->windowTitle(), int(FSeconds) - FTicks));
+    FWindow->setWindowTitle(CountdownCaption(FWindow->windowTitle(), int(FSeconds) - FTicks));
     if (FTicks < int(FSeconds))
         return;
     FTimer.stop();
     if (FOnEnd)
         FOnEnd();
     // Released after this tick has finished; the countdown goes with it.
-    if (FWindow)
-        FWindow->deleteLater();
+    FWindow->deleteLater();
 }
 
 } // namespace vyr

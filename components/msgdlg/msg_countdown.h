@@ -2,7 +2,6 @@
 // The countdown of a timed message: once a second it writes the seconds left into the
 // window's caption, and at the last tick it reports the end and releases the window.
 // It lives as the window's child, so it goes with the window.
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -29,7 +28,7 @@ public:
 private:
     void Tick();
 
-    QPointer<QWidget> FWindow;
+    QWidget *const FWindow; // our parent: it outlives us
     QTimer FTimer;
     quint16 FSeconds;
     int FTicks = 0;
