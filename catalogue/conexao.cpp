@@ -71,13 +71,9 @@ void TConexao::Open()
         dpb->insertString(status, isc_dpb_password, password.constData());
         dpb->insertInt(status, isc_dpb_sql_dialect, dialect);
         dpb->insertString(status, isc_dpb_lc_ctype, charSet.constData());
-        Firebird::IProvider *provider = master->getDispatcher();
-        struct Release {
-            Firebird::IProvider *p;
-            ~Release() { p->release(); }
-        } release{provider};
-        return provider->attachDatabase(status, database.constData(), dpb->getBufferLength(status),
-                                        dpb->getBuffer(status));
+        Held<Firebird::IProvider> provider{master->getDispatcher()};
+        return provider.p->attachDatabase(status, database.constData(), dpb->getBufferLength(status),
+                                          dpb->getBuffer(status));
     });
     m_master = master;
     emit connected();
@@ -89,15 +85,8 @@ void TConexao::Close()
         return;
     Firebird::IAttachment *attachment = m_attachment;
     m_attachment = nullptr;
-    Firebird::IStatus *status = m_master->getStatus();
-    {
-        Firebird::CheckStatusWrapper wrapper(status);
-        attachment->detach(&wrapper);
-        // A detach that fails (the server went away) still drops our side.
-        if (wrapper.getState() & Firebird::IStatus::STATE_ERRORS)
-            attachment->release();
-    }
-    status->dispose();
+    // A detach that fails (the server went away) still drops our side.
+    FinishOrRelease(m_master, attachment, [](auto *a, auto *status) { a->detach(status); });
     emit disconnected();
 }
 

@@ -12,8 +12,10 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace vyr {
 
@@ -30,6 +32,19 @@ constexpr unsigned CsUtf8 = 4;
 constexpr unsigned BlobReadSize = 32767;
 
 enum class Kind { Text, Varying, Short, Long, Int64, Float, Double, Date, Time, Timestamp, Boolean, Blob };
+
+struct KindOfType {
+    unsigned sqlType;
+    Kind kind;
+};
+
+// The server's data types (the null flag bit cleared) we read, and how.
+constexpr KindOfType Kinds[] = {
+    {SQL_TEXT, Kind::Text},          {SQL_VARYING, Kind::Varying},   {SQL_SHORT, Kind::Short},
+    {SQL_LONG, Kind::Long},          {SQL_INT64, Kind::Int64},       {SQL_FLOAT, Kind::Float},
+    {SQL_DOUBLE, Kind::Double},      {SQL_TYPE_DATE, Kind::Date},    {SQL_TYPE_TIME, Kind::Time},
+    {SQL_TIMESTAMP, Kind::Timestamp}, {SQL_BOOLEAN, Kind::Boolean},  {SQL_BLOB, Kind::Blob},
+};
 
 struct Column {
     QString name;
@@ -61,16 +76,34 @@ QVariant Scaled(qint64 value, int scale)
     return double(value) * std::pow(10.0, scale);
 }
 
-// Releases an interface of the client library that is still held when a load ends early.
+// SMALLINT and INTEGER without a scale read as 32-bit integers.
+QVariant Integer(qint32 value, int scale)
+{
+    return scale ? Scaled(value, scale) : QVariant(value);
+}
+
+// A value of the message buffer, which keeps no alignment for us.
 template <class T>
-struct Held {
-    T *p = nullptr;
-    ~Held()
-    {
-        if (p)
-            p->release();
-    }
-};
+T Load(const unsigned char *data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+QDate DecodeDate(Firebird::IUtil *util, ISC_DATE date)
+{
+    unsigned y = 0, m = 0, d = 0;
+    util->decodeDate(date, &y, &m, &d);
+    return QDate(int(y), int(m), int(d));
+}
+
+QTime DecodeTime(Firebird::IUtil *util, ISC_TIME time)
+{
+    unsigned h = 0, m = 0, s = 0, fractions = 0;
+    util->decodeTime(time, &h, &m, &s, &fractions);
+    return QTime(int(h), int(m), int(s), int(fractions / 10));
+}
 
 // The transaction of one load: rolled back unless committed.
 struct Transaction {
@@ -78,14 +111,8 @@ struct Transaction {
     Firebird::ITransaction *tra = nullptr;
     ~Transaction()
     {
-        if (!tra)
-            return;
-        Firebird::IStatus *status = master->getStatus();
-        Firebird::CheckStatusWrapper wrapper(status);
-        tra->rollback(&wrapper);
-        if (wrapper.getState() & Firebird::IStatus::STATE_ERRORS)
-            tra->release();
-        status->dispose();
+        if (tra)
+            FinishOrRelease(master, tra, [](auto *t, auto *status) { t->rollback(status); });
     }
 };
 
@@ -121,22 +148,12 @@ std::vector<Column> Describe(ThrowStatusWrapper *status, Firebird::IMessageMetad
         c.scale = meta->getScale(status, i);
         c.charSet = meta->getCharSet(status, i);
         c.subType = meta->getSubType(status, i);
-        switch (meta->getType(status, i) & ~1u) {
-        case SQL_TEXT: c.kind = Kind::Text; break;
-        case SQL_VARYING: c.kind = Kind::Varying; break;
-        case SQL_SHORT: c.kind = Kind::Short; break;
-        case SQL_LONG: c.kind = Kind::Long; break;
-        case SQL_INT64: c.kind = Kind::Int64; break;
-        case SQL_FLOAT: c.kind = Kind::Float; break;
-        case SQL_DOUBLE: c.kind = Kind::Double; break;
-        case SQL_TYPE_DATE: c.kind = Kind::Date; break;
-        case SQL_TYPE_TIME: c.kind = Kind::Time; break;
-        case SQL_TIMESTAMP: c.kind = Kind::Timestamp; break;
-        case SQL_BOOLEAN: c.kind = Kind::Boolean; break;
-        case SQL_BLOB: c.kind = Kind::Blob; break;
-        default:
+        const unsigned type = meta->getType(status, i) & ~1u;
+        const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                       [type](const KindOfType &k) { return k.sqlType == type; });
+        if (kind == std::end(Kinds))
             throw Erro(QStringLiteral("Tipo de dado não suportado no campo %1").arg(c.name));
-        }
+        c.kind = kind->kind;
         columns.push_back(c);
     }
     return columns;
@@ -196,74 +213,40 @@ DataPacket TSQLDataSet::Fetch()
                 case Kind::Text:
                     row.push_back(DecodeText(reinterpret_cast<const char *>(data), c.length, c.charSet));
                     break;
-                case Kind::Varying: {
-                    unsigned short size;
-                    std::memcpy(&size, data, sizeof size);
-                    row.push_back(DecodeText(reinterpret_cast<const char *>(data) + 2, size, c.charSet));
+                case Kind::Varying:
+                    row.push_back(DecodeText(reinterpret_cast<const char *>(data) + sizeof(ISC_USHORT),
+                                             Load<ISC_USHORT>(data), c.charSet));
                     break;
-                }
-                case Kind::Short: {
-                    ISC_SHORT v;
-                    std::memcpy(&v, data, sizeof v);
-                    row.push_back(c.scale ? Scaled(v, c.scale) : QVariant(qint32(v)));
+                case Kind::Short:
+                    row.push_back(Integer(Load<ISC_SHORT>(data), c.scale));
                     break;
-                }
-                case Kind::Long: {
-                    ISC_LONG v;
-                    std::memcpy(&v, data, sizeof v);
-                    row.push_back(c.scale ? Scaled(v, c.scale) : QVariant(qint32(v)));
+                case Kind::Long:
+                    row.push_back(Integer(Load<ISC_LONG>(data), c.scale));
                     break;
-                }
-                case Kind::Int64: {
-                    ISC_INT64 v;
-                    std::memcpy(&v, data, sizeof v);
-                    row.push_back(Scaled(v, c.scale));
+                case Kind::Int64:
+                    row.push_back(Scaled(Load<ISC_INT64>(data), c.scale));
                     break;
-                }
-                case Kind::Float: {
-                    float v;
-                    std::memcpy(&v, data, sizeof v);
-                    row.push_back(double(v));
+                case Kind::Float:
+                    row.push_back(double(Load<float>(data)));
                     break;
-                }
-                case Kind::Double: {
-                    double v;
-                    std::memcpy(&v, data, sizeof v);
-                    row.push_back(v);
+                case Kind::Double:
+                    row.push_back(Load<double>(data));
                     break;
-                }
                 case Kind::Boolean:
                     row.push_back(bool(*data));
                     break;
                 case Kind::Date:
-                case Kind::Time:
-                case Kind::Timestamp: {
-                    ISC_DATE date = 0;
-                    ISC_TIME time = 0;
-                    if (c.kind == Kind::Date)
-                        std::memcpy(&date, data, sizeof date);
-                    else if (c.kind == Kind::Time)
-                        std::memcpy(&time, data, sizeof time);
-                    else {
-                        std::memcpy(&date, data, sizeof date);
-                        std::memcpy(&time, data + sizeof date, sizeof time);
-                    }
-                    unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, frac = 0;
-                    util->decodeDate(date, &y, &mo, &d);
-                    util->decodeTime(time, &h, &mi, &s, &frac);
-                    const QDate qd{int(y), int(mo), int(d)};
-                    const QTime qt{int(h), int(mi), int(s), int(frac / 10)};
-                    if (c.kind == Kind::Date)
-                        row.push_back(qd);
-                    else if (c.kind == Kind::Time)
-                        row.push_back(qt);
-                    else
-                        row.push_back(QDateTime(qd, qt));
+                    row.push_back(DecodeDate(util, Load<ISC_DATE>(data)));
                     break;
-                }
+                case Kind::Time:
+                    row.push_back(DecodeTime(util, Load<ISC_TIME>(data)));
+                    break;
+                case Kind::Timestamp:
+                    row.push_back(QDateTime(DecodeDate(util, Load<ISC_DATE>(data)),
+                                            DecodeTime(util, Load<ISC_TIME>(data + sizeof(ISC_DATE)))));
+                    break;
                 case Kind::Blob: {
-                    ISC_QUAD id;
-                    std::memcpy(&id, data, sizeof id);
+                    ISC_QUAD id = Load<ISC_QUAD>(data);
                     const QByteArray bytes = ReadBlob(status, att, transaction.tra, &id, blobBuffer);
                     if (c.subType == isc_blob_text)
                         row.push_back(DecodeText(bytes.constData(), unsigned(bytes.size()), c.charSet));

@@ -246,6 +246,55 @@ TEST_F(CatalogueDb, AnEmptyTableLoadsAnOpenEmptySet)
     EXPECT_EQ(c->dsAjuda()->columnCount(), 9);
 }
 
+TEST_F(CatalogueDb, TheDataSetReadsEveryColumnTypeOfItsStatement)
+{
+    MakeMenus(QString());
+    auto c = NewCatalogo();
+    c->sqlAjuda()->SetCommandText(QStringLiteral(
+        "select cast(-3 as smallint) S, cast(12.34 as numeric(4,2)) NS, cast(123456 as integer) L, "
+        "cast(-12.3456 as numeric(9,4)) NL, cast(1234567890123 as bigint) B, cast(-12.345 as numeric(15,3)) NB, "
+        "cast(1.5 as float) F, cast(2.25 as double precision) D, date '2024-02-29' DT, "
+        "time '13:14:15.1234' TM, timestamp '2024-02-29 23:59:58.5' TS, true BO, cast('aç' as char(4)) C, "
+        "cast('x€' as varchar(5)) V, cast(null as integer) NU from RDB$DATABASE"));
+    const vyr::DataPacket p = c->sqlAjuda()->Fetch();
+
+    QStringList names;
+    for (const auto &f : p.fields)
+        names << f.name;
+    EXPECT_EQ(names, (QStringList{"S", "NS", "L", "NL", "B", "NB", "F", "D", "DT", "TM", "TS", "BO", "C", "V", "NU"}));
+    ASSERT_EQ(p.rows.size(), 1u);
+    const vyr::Row &r = p.rows[0];
+    ASSERT_EQ(r.size(), 15u);
+
+    struct Case {
+        const char *name;
+        QMetaType::Type type;
+    };
+    const Case types[] = {{"S", QMetaType::Int},       {"NS", QMetaType::Double},   {"L", QMetaType::Int},
+                          {"NL", QMetaType::Double},   {"B", QMetaType::LongLong},  {"NB", QMetaType::Double},
+                          {"F", QMetaType::Double},    {"D", QMetaType::Double},    {"DT", QMetaType::QDate},
+                          {"TM", QMetaType::QTime},    {"TS", QMetaType::QDateTime}, {"BO", QMetaType::Bool},
+                          {"C", QMetaType::QString},   {"V", QMetaType::QString}};
+    for (std::size_t i = 0; i < std::size(types); ++i)
+        EXPECT_EQ(r[i].typeId(), int(types[i].type)) << types[i].name;
+
+    EXPECT_EQ(r[0].toInt(), -3);
+    EXPECT_NEAR(r[1].toDouble(), 12.34, 1e-9);
+    EXPECT_EQ(r[2].toInt(), 123456);
+    EXPECT_NEAR(r[3].toDouble(), -12.3456, 1e-9);
+    EXPECT_EQ(r[4].toLongLong(), 1234567890123LL);
+    EXPECT_NEAR(r[5].toDouble(), -12.345, 1e-9);
+    EXPECT_EQ(r[6].toDouble(), 1.5);
+    EXPECT_EQ(r[7].toDouble(), 2.25);
+    EXPECT_EQ(r[8].toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r[9].toTime(), QTime(13, 14, 15, 123));
+    EXPECT_EQ(r[10].toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 500)));
+    EXPECT_EQ(r[11].toBool(), true);
+    EXPECT_EQ(r[12].toString(), "aç  ");   // CHAR keeps its blanks
+    EXPECT_EQ(r[13].toString(), "x€");
+    EXPECT_TRUE(r[14].isNull());
+}
+
 TEST_F(CatalogueDb, ConnectionParametersInOrderAndReadOnlyWhenConnecting)
 {
     MakeMenus(QStringLiteral("insert into MENUS values (1, 'DUMERA', 'Férias', 1, null, null, 'x', null, null);"));
