@@ -1,7 +1,6 @@
 #include "catalogo.h"
 
 #include "config/retorna_caminho.h"
-#include "platform/program_dir.h"
 
 namespace vyr {
 
@@ -30,7 +29,7 @@ void Recarrega(TClientDataSet &cds, TSQLDataSet &sql, const QString &filtro)
 
 Catalogo::Catalogo(QObject *parent)
     : QObject(parent),
-      m_iniFile(ProgramDir() + QStringLiteral("vyr.ini")),
+      m_iniFile(ArquivoVyrIni()),
       m_dsAjuda(&m_cdsAjuda)
 {
     m_conexao.SetBeforeConnect([this](TConexao &sender) { ConexaoBeforeConnect(sender); });

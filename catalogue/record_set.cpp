@@ -5,6 +5,18 @@
 #include <utility>
 
 namespace vyr {
+namespace {
+
+// The field of that name, ignoring case, or -1.
+int IndexOfField(const std::vector<FieldDef> &fields, const QString &name)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
 
 TClientDataSet::TClientDataSet(QObject *parent)
     : QObject(parent)
@@ -34,13 +46,7 @@ DataPacket Arrange(DataPacket packet, const std::vector<FieldDef> &defs)
     std::vector<int> source;
     source.reserve(defs.size());
     for (const FieldDef &def : defs) {
-        int found = -1;
-        for (std::size_t i = 0; i < packet.fields.size(); ++i) {
-            if (packet.fields[i].name.compare(def.name, Qt::CaseInsensitive) == 0) {
-                found = int(i);
-                break;
-            }
-        }
+        const int found = IndexOfField(packet.fields, def.name);
         if (found < 0)
             throw Erro(QStringLiteral("Campo '%1' não encontrado").arg(def.name));
         source.push_back(found);
@@ -135,10 +141,7 @@ void TClientDataSet::Last()
 
 int TClientDataSet::FieldIndex(const QString &name) const
 {
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return IndexOfField(m_fields, name);
 }
 
 const QVariant &TClientDataSet::Value(int row, int field) const
