@@ -33,24 +33,12 @@ const std::array<Chave, 12> kChaves = {{
     {"CaminhoDLLCON", &ValoresCaminho::CaminhoDLLCON, DefaultCaminhoDLLCON, nullptr},
 }};
 
-struct Campo {
+struct Derivado {
     const char *name;
     QString ValoresCaminho::*field;
 };
 
-const std::array<Campo, 19> kCampos = {{
-    {"Ano", &ValoresCaminho::Ano},
-    {"Servidor", &ValoresCaminho::Servidor},
-    {"ServidorTabDef", &ValoresCaminho::ServidorTabDef},
-    {"SO_Servidor", &ValoresCaminho::SO_Servidor},
-    {"SO_ServidorTabDef", &ValoresCaminho::SO_ServidorTabDef},
-    {"Caminho_Base_Dados", &ValoresCaminho::Caminho_Base_Dados},
-    {"Caminho_TabDef", &ValoresCaminho::Caminho_TabDef},
-    {"Diretorio_Servidor", &ValoresCaminho::Diretorio_Servidor},
-    {"Diretorio_SSE", &ValoresCaminho::Diretorio_SSE},
-    {"DLLCON", &ValoresCaminho::DLLCON},
-    {"PORTACON", &ValoresCaminho::PORTACON},
-    {"CaminhoDLLCON", &ValoresCaminho::CaminhoDLLCON},
+const std::array<Derivado, 7> kDerivados = {{
     {"PrefixoBase", &ValoresCaminho::PrefixoBase},
     {"PrefixoTabDef", &ValoresCaminho::PrefixoTabDef},
     {"RaizBase", &ValoresCaminho::RaizBase},
@@ -107,9 +95,12 @@ QString CortaMarcador(const QString &value)
 
 const QString *ValorPorNome(const ValoresCaminho &v, QStringView name)
 {
-    for (const Campo &c : kCampos)
-        if (name == QLatin1StringView(c.name))
-            return &(v.*c.field);
+    for (const Chave &k : kChaves)
+        if (name == QLatin1StringView(k.name))
+            return &(v.*k.field);
+    for (const Derivado &d : kDerivados)
+        if (name == QLatin1StringView(d.name))
+            return &(v.*d.field);
     return nullptr;
 }
 
