@@ -50,17 +50,7 @@ protected:
     {
         QFile f(IniFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("[VYR]\n"
-                               "Servidor=localhost\n"
-                               "SO_Servidor=LINUX\n"
-                               "SO_ServidorTabDef=LINUX\n"
-                               "Caminho_Base_Dados=%1\n"
-                               "Diretorio_Servidor=%1\n"
-                               "PORTACON=%2\n"
-                               "CaminhoDLLCON=%3\n"
-                               "DLLCON=%4\n")
-                    .arg(m_suite, v.port, v.dllDir, v.dll)
-                    .toUtf8());
+        f.write(t::TestServerIni(m_suite, v.port, v.dllDir, v.dll));
     }
 
     void MakeMenus(const QString &rowsSql) { t::MakeTestDatabase(DbFile(), t::MenusTableSql() + rowsSql); }

@@ -7,6 +7,7 @@
 //   const QString port = vyr::test::TestFbPort();            // throws when unset
 //   vyr::test::MakeTestDatabase(dir + "/T.FDB", vyr::test::MenusTableSql() + rowsSql);
 //   vyr::test::RunSql(dir + "/T.FDB", "select ...");          // isql's output
+//   iniFile.write(vyr::test::TestServerIni(suite, port));      // vyr.ini naming the server
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,25 @@ inline void MakeTestDatabase(const QString &path, const QString &sql)
             QStringLiteral("create database '%1' user 'SYSDBA' password 'vendaloro' default character set WIN1252;\n")
                     .arg(TestDsn(path))
                 + sql + QStringLiteral("\ncommit;\n"));
+}
+
+// vyr.ini of a suite installed at `suite` (ending with '/') whose TABDEF.FDB lies on
+// the test server: server mode, a Linux server, the system's client library.
+inline QByteArray TestServerIni(const QString &suite, const QString &port,
+                                const QString &dllDir = QStringLiteral("/usr/lib/x86_64-linux-gnu/"),
+                                const QString &dll = QStringLiteral("libfbclient.so.2"))
+{
+    return QStringLiteral("[VYR]\n"
+                          "Servidor=localhost\n"
+                          "SO_Servidor=LINUX\n"
+                          "SO_ServidorTabDef=LINUX\n"
+                          "Caminho_Base_Dados=%1\n"
+                          "Diretorio_Servidor=%1\n"
+                          "PORTACON=%2\n"
+                          "CaminhoDLLCON=%3\n"
+                          "DLLCON=%4\n")
+        .arg(suite, port, dllDir, dll)
+        .toUtf8();
 }
 
 // The MENUS table as scripts/make-tabdef creates it.
