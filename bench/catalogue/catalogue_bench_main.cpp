@@ -3,10 +3,9 @@
 //
 //   catalogue-bench sql [BOXTEXT]              the statement for a search box text, in
 //                                              WIN1252, on standard output (for isql-fb)
-//   catalogue-bench reload DSN RUNS [BOXTEXT]  connects, loads once, then RUNS timed
-//                                              reloads; prints "rows N median_ms M min_ms L"
 //   catalogue-bench compare DSN RUNS STMTFILE EMPTYFILE [BOXTEXT]
-//                                              the same reloads, each followed by one
+//                                              connects, loads once, then RUNS timed
+//                                              reloads, each followed by one
 //                                              isql-fb run of STMTFILE and one of EMPTYFILE
 //                                              (its start/attach/detach), alternating so
 //                                              that both sides see the same machine load;
@@ -96,22 +95,6 @@ int Run(const QStringList &args)
         std::fputs(";\n", stdout);
         return 0;
     }
-    if (mode == QLatin1String("reload") && args.size() >= 4) {
-        Chain chain(args.at(2));
-        const int runs = std::max(1, args.at(3).toInt());
-        const QString filter = vyr::MontaFiltro(args.value(4));
-        vyr::Recarrega(chain.cds, chain.sql, filter);   // connects; not timed
-        std::vector<double> ms;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer t;
-            t.start();
-            vyr::Recarrega(chain.cds, chain.sql, filter);
-            ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        std::printf("rows %d median_ms %.2f min_ms %.2f\n", chain.cds.RecordCount(), Median(ms),
-                    *std::min_element(ms.begin(), ms.end()));
-        return 0;
-    }
     if (mode == QLatin1String("compare") && args.size() >= 6) {
         Chain chain(args.at(2));
         const int runs = std::max(1, args.at(3).toInt());
@@ -139,8 +122,8 @@ int Run(const QStringList &args)
                     StatusKb("VmRSS:"), StatusKb("VmHWM:"));
         return 0;
     }
-    std::fputs("usage: catalogue-bench sql [TEXT] | reload DSN RUNS [TEXT] |\n"
-               "       compare DSN RUNS STMTFILE EMPTYFILE [TEXT] | hold DSN\n", stderr);
+    std::fputs("usage: catalogue-bench sql [TEXT] | compare DSN RUNS STMTFILE EMPTYFILE [TEXT] | hold DSN\n",
+               stderr);
     return 2;
 }
 
