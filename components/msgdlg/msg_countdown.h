@@ -23,8 +23,6 @@ public:
     // released with deleteLater().
     TMsgCountdown(QWidget *window, quint16 seconds, std::function<void()> onEnd);
 
-    int Ticks() const { return FTicks; }
-
 private:
     void Tick();
 

@@ -57,7 +57,6 @@ public:
 
     // Timed mode: no close button, the close request, Esc, Alt+F4 and the buttons do
     // nothing. Set before the window is shown.
-    bool IsTimed() const { return FTimed; }
     void SetTimed(bool timed);
 
     // Called (guarded) when the window is shown, with the window as sender.

@@ -346,13 +346,6 @@ void TCanvas::DrawFocusRect(const TRect &r)
         FPainter->fillRect(QRect(p, QSize(1, 1)), Qt::white);
 }
 
-void TCanvas::CopyRect(const TRect &dest, const QImage &image, const TRect &src)
-{
-    if (dest.IsEmpty() || src.IsEmpty() || image.isNull())
-        return;
-    FPainter->drawImage(dest.ToQRect(), image, src.ToQRect());
-}
-
 void TCanvas::CopyTransparent(const TRect &dest, const QImage &image, const TRect &src, TColor transparent)
 {
     if (dest.IsEmpty() || src.IsEmpty() || image.isNull())

@@ -38,7 +38,6 @@ struct TRect {
     constexpr void Widen(int n) { Left -= n; Right += n; }
     constexpr TRect Widened(int n) const { TRect r = *this; r.Widen(n); return r; }
     constexpr void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
-    constexpr TRect Offsetted(int dx, int dy) const { TRect r = *this; r.Offset(dx, dy); return r; }
 
     QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
     static TRect FromQRect(const QRect &r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -150,10 +149,9 @@ public:
     // The dotted focus rectangle; it inverts its pixels, so drawing it twice removes it.
     void DrawFocusRect(const TRect &r);
 
-    // Copies src (a part of the image) into dest, scaled to dest's size.
-    void CopyRect(const TRect &dest, const QImage &image, const TRect &src);
-    // The same, leaving out the pixels of the transparent colour: they stay untouched
-    // when the brush is clear and take the brush colour when it is solid.
+    // Copies src (a part of the image) into dest, scaled to dest's size, leaving out
+    // the pixels of the transparent colour: they stay untouched when the brush is
+    // clear and take the brush colour when it is solid.
     void CopyTransparent(const TRect &dest, const QImage &image, const TRect &src, TColor transparent);
     // The whole bitmap at (x, y), transparently, with its own transparent colour.
     void DrawTransparent(int x, int y, const TBitmap &bitmap);
