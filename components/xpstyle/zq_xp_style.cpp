@@ -165,8 +165,7 @@ void TZqXPStyle::StyleControls(QWidget *container)
             StyleControl(ctl);
             ctl->repaint();
         }
-        if (!xpstyle::ControlsOf(ctl).isEmpty())
-            StyleControls(ctl);
+        StyleControls(ctl);
     }
 }
 
