@@ -5,11 +5,10 @@
 // the user at all (the countdown frees it).
 #include "components/bit_btn.h"
 #include "components/msgdlg/msg_dlg_layout.h"
+#include "components/msgdlg/msg_dlg_settings.h"
 #include "components/msgdlg/msg_dlg_types.h"
 
-#include <QColor>
 #include <QDialog>
-#include <QFont>
 #include <QList>
 #include <functional>
 
@@ -18,26 +17,6 @@ class QLabel;
 namespace vyr {
 
 class TMsgText;
-
-struct MsgDlgSettings
-{
-    TMsgDlgType type = mtWarning;
-    TMsgDlgButtons buttons{mbOK};
-    TMsgDlgBtn defaultButton = mbYes;
-    QString text;
-    QString title;              // empty: the type's word
-    QChar lineSeparator = u'|';
-    QFont messageFont;
-    QFont buttonFont;
-    QColor color;
-    int indent = 14;
-    int btnWidth = 75;
-    int btnSpace = 15;
-    int btnHeight = 25;
-    qint32 helpContext = 0;
-    bool showIcon = true;
-    bool showGlyph = true;
-};
 
 class TMsgDlgForm : public QDialog
 {

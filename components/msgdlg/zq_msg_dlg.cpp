@@ -30,10 +30,10 @@ TZqMsgDlg::THelpSystem &HelpSystem()
 } // namespace
 
 TZqMsgDlg::TZqMsgDlg(QObject *AOwner)
-    : QObject(AOwner),
-      FButtonFont(QApplication::font()),
-      FMessageFont(QApplication::font())
+    : QObject(AOwner)
 {
+    FSettings.buttonFont = QApplication::font();
+    FSettings.messageFont = QApplication::font();
 }
 
 TZqMsgDlg::~TZqMsgDlg() = default;
@@ -50,23 +50,8 @@ TZqMsgDlg::THelpSystem TZqMsgDlg::SetHelpSystem(THelpSystem help)
 
 MsgDlgSettings TZqMsgDlg::Settings() const
 {
-    MsgDlgSettings s;
-    s.type = FMessageType;
-    s.buttons = FButtons;
-    s.defaultButton = FDefaultButton;
-    s.text = FText;
-    s.title = FTitle;
-    s.lineSeparator = FLineSeparator;
-    s.messageFont = FMessageFont;
-    s.buttonFont = FButtonFont;
+    MsgDlgSettings s = FSettings;
     s.color = xp::ToQColor(FColor, QApplication::palette());
-    s.indent = FIndent;
-    s.btnWidth = FBtnWidth;
-    s.btnSpace = FBtnSpace;
-    s.btnHeight = FBtnHeight;
-    s.helpContext = FHelpContext;
-    s.showIcon = FShowIcon;
-    s.showGlyph = FShowGlyph;
     return s;
 }
 
@@ -86,11 +71,11 @@ void TZqMsgDlg::Place(QWidget &window) const
 
 quint16 TZqMsgDlg::MessageDlg(const QString &Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, qint32 HelpCtx)
 {
-    FText = Msg;
-    FMessageType = AType;
-    FButtons = AButtons;
-    FHelpContext = HelpCtx;
-    FTitle.clear();
+    FSettings.text = Msg;
+    FSettings.type = AType;
+    FSettings.buttons = AButtons;
+    FSettings.helpContext = HelpCtx;
+    FSettings.title.clear();
     return Execute();
 }
 

@@ -4,6 +4,7 @@
 // separator and the style tags "<B>", "<I>", "<U>", buttons with glyphs, a beep), shows
 // it and disposes of it. MsgTime puts the component in timed mode: its dialogs then
 // show without waiting, answer 0 and close themselves after a countdown.
+#include "components/msgdlg/msg_dlg_settings.h"
 #include "components/msgdlg/msg_dlg_types.h"
 #include "components/xp/color.h"
 
@@ -18,7 +19,6 @@ class QWidget;
 namespace vyr {
 
 class TMsgDlgForm;
-struct MsgDlgSettings;
 
 class TZqMsgDlg : public QObject
 {
@@ -50,46 +50,46 @@ public:
 
     TZqBeepSound BeepSound() const { return FBeepSound; }
     void SetBeepSound(TZqBeepSound value) { FBeepSound = value; }
-    qint32 BtnHeight() const { return FBtnHeight; }
-    void SetBtnHeight(qint32 value) { FBtnHeight = value; }
-    qint32 BtnSpace() const { return FBtnSpace; }
-    void SetBtnSpace(qint32 value) { FBtnSpace = value; }
-    qint32 BtnWidth() const { return FBtnWidth; }
-    void SetBtnWidth(qint32 value) { FBtnWidth = value; }
+    qint32 BtnHeight() const { return FSettings.btnHeight; }
+    void SetBtnHeight(qint32 value) { FSettings.btnHeight = value; }
+    qint32 BtnSpace() const { return FSettings.btnSpace; }
+    void SetBtnSpace(qint32 value) { FSettings.btnSpace = value; }
+    qint32 BtnWidth() const { return FSettings.btnWidth; }
+    void SetBtnWidth(qint32 value) { FSettings.btnWidth = value; }
     // The two fonts are the component's own: assigning copies the given font.
-    const QFont &ButtonFont() const { return FButtonFont; }
-    void SetButtonFont(const QFont &value) { FButtonFont = value; }
-    TMsgDlgButtons Buttons() const { return FButtons; }
-    void SetButtons(TMsgDlgButtons value) { FButtons = value; }
+    const QFont &ButtonFont() const { return FSettings.buttonFont; }
+    void SetButtonFont(const QFont &value) { FSettings.buttonFont = value; }
+    TMsgDlgButtons Buttons() const { return FSettings.buttons; }
+    void SetButtons(TMsgDlgButtons value) { FSettings.buttons = value; }
     // Background of the window and of its text; a system colour is resolved when shown.
     xp::TColor Color() const { return FColor; }
     void SetColor(xp::TColor value) { FColor = value; }
-    TMsgDlgBtn DefaultButton() const { return FDefaultButton; }
-    void SetDefaultButton(TMsgDlgBtn value) { FDefaultButton = value; }
-    quint8 Indent() const { return FIndent; }
-    void SetIndent(quint8 value) { FIndent = value; }
-    qint32 HelpContext() const { return FHelpContext; }
-    void SetHelpContext(qint32 value) { FHelpContext = value; }
-    QChar LineSeparator() const { return FLineSeparator; }
-    void SetLineSeparator(QChar value) { FLineSeparator = value; }
-    const QFont &MessageFont() const { return FMessageFont; }
-    void SetMessageFont(const QFont &value) { FMessageFont = value; }
-    TMsgDlgType MessageType() const { return FMessageType; }
-    void SetMessageType(TMsgDlgType value) { FMessageType = value; }
+    TMsgDlgBtn DefaultButton() const { return FSettings.defaultButton; }
+    void SetDefaultButton(TMsgDlgBtn value) { FSettings.defaultButton = value; }
+    quint8 Indent() const { return quint8(FSettings.indent); }
+    void SetIndent(quint8 value) { FSettings.indent = value; }
+    qint32 HelpContext() const { return FSettings.helpContext; }
+    void SetHelpContext(qint32 value) { FSettings.helpContext = value; }
+    QChar LineSeparator() const { return FSettings.lineSeparator; }
+    void SetLineSeparator(QChar value) { FSettings.lineSeparator = value; }
+    const QFont &MessageFont() const { return FSettings.messageFont; }
+    void SetMessageFont(const QFont &value) { FSettings.messageFont = value; }
+    TMsgDlgType MessageType() const { return FSettings.type; }
+    void SetMessageType(TMsgDlgType value) { FSettings.type = value; }
     qint32 PosLeft() const { return FPosLeft; }
     void SetPosLeft(qint32 value) { FPosLeft = value; }
     qint32 PosTop() const { return FPosTop; }
     void SetPosTop(qint32 value) { FPosTop = value; }
-    bool ShowIcon() const { return FShowIcon; }
-    void SetShowIcon(bool value) { FShowIcon = value; }
-    bool ShowGlyph() const { return FShowGlyph; }
-    void SetShowGlyph(bool value) { FShowGlyph = value; }
+    bool ShowIcon() const { return FSettings.showIcon; }
+    void SetShowIcon(bool value) { FSettings.showIcon = value; }
+    bool ShowGlyph() const { return FSettings.showGlyph; }
+    void SetShowGlyph(bool value) { FSettings.showGlyph = value; }
     TZqMsgDlgStyle Style() const { return FStyle; }
     void SetStyle(TZqMsgDlgStyle value) { FStyle = value; }
-    const QString &Text() const { return FText; }
-    void SetText(const QString &value) { FText = value; }
-    const QString &Title() const { return FTitle; }
-    void SetTitle(const QString &value) { FTitle = value; }
+    const QString &Text() const { return FSettings.text; }
+    void SetText(const QString &value) { FSettings.text = value; }
+    const QString &Title() const { return FSettings.title; }
+    void SetTitle(const QString &value) { FSettings.title = value; }
     // Called when the dialog window is shown, with the window as sender.
     const TNotifyEvent &OnShow() const { return FOnShow; }
     void SetOnShow(TNotifyEvent value) { FOnShow = std::move(value); }
@@ -113,26 +113,13 @@ private:
     void Place(QWidget &window) const;
     quint16 ShowWithBeep(const QString &Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, TZqBeepSound Beep);
 
-    TZqBeepSound FBeepSound = bsNone;
-    qint32 FBtnHeight = 25;
-    qint32 FBtnSpace = 15;
-    qint32 FBtnWidth = 75;
-    QFont FButtonFont;
-    TMsgDlgButtons FButtons{mbOK};
+    // The properties each dialog is built from; the colour is resolved when shown.
+    MsgDlgSettings FSettings;
     xp::TColor FColor = xp::clBtnFace;
-    TMsgDlgBtn FDefaultButton = mbYes;
-    quint8 FIndent = 14;
-    qint32 FHelpContext = 0;
-    QChar FLineSeparator = u'|';
-    QFont FMessageFont;
-    TMsgDlgType FMessageType = mtWarning;
+    TZqBeepSound FBeepSound = bsNone;
     qint32 FPosLeft = 0;
     qint32 FPosTop = 0;
-    bool FShowIcon = true;
-    bool FShowGlyph = true;
     TZqMsgDlgStyle FStyle = msCenter;
-    QString FText;
-    QString FTitle;
     TNotifyEvent FOnShow;
 
     bool FTimerMsg = false;
