@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -20,16 +19,13 @@ using Clock = std::chrono::steady_clock;
 // receiver whose queue is full, or whose socket is gone, is simply not reached.
 int SendTo(const RuntimeDir &dir, std::int32_t number, const std::uint8_t *frame)
 {
-    const std::string path = dir.socketPath(SocketName(number));
-    if (path.empty())
+    const std::optional<sockaddr_un> addr = dir.socketAddress(SocketName(number));
+    if (!addr)
         return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
-    sockaddr_un addr {};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&*addr), sizeof *addr) != 0
         || ::send(fd, frame, RequestSize, MSG_NOSIGNAL | MSG_DONTWAIT) != static_cast<ssize_t>(RequestSize)) {
         ::close(fd);
         return -1;

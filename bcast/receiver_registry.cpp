@@ -134,16 +134,13 @@ std::int32_t NextNumber(const RuntimeDir &dir, int counterFd)
 
 int Listen(const RuntimeDir &dir, std::int32_t number)
 {
-    const std::string path = dir.socketPath(SocketName(number));
-    if (path.empty())
+    const std::optional<sockaddr_un> addr = dir.socketAddress(SocketName(number));
+    if (!addr)
         return -1;
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.get() < 0)
         return -1;
-    sockaddr_un addr {};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    if (::bind(fd.get(), reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0)
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr *>(&*addr), sizeof *addr) != 0)
         return -1;
     if (::listen(fd.get(), ListenBacklog) != 0) {
         ::unlinkat(dir.fd(), SocketName(number).c_str(), 0);

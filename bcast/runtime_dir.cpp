@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace vyr::bcast {
@@ -70,18 +70,20 @@ RuntimeDir::~RuntimeDir()
         ::close(fd_);
 }
 
-std::string RuntimeDir::socketPath(const std::string &name) const
+std::optional<sockaddr_un> RuntimeDir::socketAddress(const std::string &name) const
 {
     if (fd_ < 0)
-        return {};
-    constexpr std::size_t Capacity = sizeof(sockaddr_un{}.sun_path);
-    std::string plain = path_ + "/" + name;
-    if (plain.size() < Capacity)
-        return plain;
-    std::string viaFd = "/proc/self/fd/" + std::to_string(fd_) + "/" + name;
-    if (viaFd.size() < Capacity)
-        return viaFd;
-    return {};
+        return std::nullopt;
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    constexpr std::size_t Capacity = sizeof addr.sun_path;
+    std::string path = path_ + "/" + name;
+    if (path.size() >= Capacity)
+        path = "/proc/self/fd/" + std::to_string(fd_) + "/" + name;
+    if (path.size() >= Capacity)
+        return std::nullopt;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    return addr;
 }
 
 bool WriteAll(int fd, const std::string &text)

@@ -5,7 +5,9 @@
 // when it is a real directory (no symbolic link) owned by this user with mode
 // 0700, so no other user can send, listen or read the message table.
 // Plain C++ and POSIX: suite modules that know nothing of Qt use it too.
+#include <optional>
 #include <string>
+#include <sys/un.h>
 
 namespace vyr::bcast {
 
@@ -28,9 +30,9 @@ public:
     int fd() const { return fd_; }
     const std::string &path() const { return path_; }
 
-    // A path naming `name` inside the directory that fits a Unix socket address
-    // (through /proc/self/fd when the plain path is too long); empty when none fits.
-    std::string socketPath(const std::string &name) const;
+    // The Unix socket address of `name` inside the directory (through
+    // /proc/self/fd when the plain path is too long); none when no path fits.
+    std::optional<sockaddr_un> socketAddress(const std::string &name) const;
 
 private:
     std::string path_;
