@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <optional>
+
 using namespace vyr::xp;
 using namespace vyr::xp::test;
 
@@ -35,6 +37,22 @@ QRect InkBox(const QImage &image)
             if (At(image, x, y) != Paper)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The glyph alone, laid out as layout 0 centred in a 40 x 30 rectangle; the brush
+// clear unless given.
+QImage GlyphAlone(bool pressed, std::optional<TColor> brush = std::nullopt)
+{
+    QImage image = Blank(40, 30);
+    {
+        TCanvas c(image);
+        if (brush)
+            c.SetBrushColor(*brush);
+        else
+            c.SetBrushStyle(TBrushStyle::Clear);
+        DrawGlyphAndCaption(c, {0, 0, 40, 30}, Glyph(), QString(), {0, TGlyphLayout::GlyphLeft, pressed, true});
+    }
+    return image;
 }
 
 } // namespace
@@ -116,12 +134,7 @@ TEST(TextWidthOf, IsTheCalcRectWidthWithoutTheAccessKeyMark)
 
 TEST(DrawGlyphAndCaption, CentredGlyphWithoutCaptionTransparentBackground)
 {
-    QImage image = Blank(40, 30);
-    {
-        TCanvas c(image);
-        c.SetBrushStyle(TBrushStyle::Clear);
-        DrawGlyphAndCaption(c, {0, 0, 40, 30}, Glyph(), QString(), {0, TGlyphLayout::GlyphLeft, false, true});
-    }
+    const QImage image = GlyphAlone(false);
     // Glyph at ((40 - 16) / 2, (30 - 16) / 2) = (12, 7): its square at 16..23, 11..18.
     EXPECT_EQ(InkBox(image), QRect(QPoint(16, 11), QPoint(23, 18)));
     EXPECT_EQ(At(image, 16, 11), Rgb(0, 0, 255));
@@ -129,23 +142,12 @@ TEST(DrawGlyphAndCaption, CentredGlyphWithoutCaptionTransparentBackground)
 
 TEST(DrawGlyphAndCaption, PressedMovesTheGlyphOnePixel)
 {
-    QImage image = Blank(40, 30);
-    {
-        TCanvas c(image);
-        c.SetBrushStyle(TBrushStyle::Clear);
-        DrawGlyphAndCaption(c, {0, 0, 40, 30}, Glyph(), QString(), {0, TGlyphLayout::GlyphLeft, true, true});
-    }
-    EXPECT_EQ(InkBox(image), QRect(QPoint(17, 12), QPoint(24, 19)));
+    EXPECT_EQ(InkBox(GlyphAlone(true)), QRect(QPoint(17, 12), QPoint(24, 19)));
 }
 
 TEST(DrawGlyphAndCaption, SolidBrushPaintsTheGlyphBackground)
 {
-    QImage image = Blank(40, 30);
-    {
-        TCanvas c(image);
-        c.SetBrushColor(0x0000FF00);
-        DrawGlyphAndCaption(c, {0, 0, 40, 30}, Glyph(), QString(), {0, TGlyphLayout::GlyphLeft, false, true});
-    }
+    const QImage image = GlyphAlone(false, TColor(0x0000FF00));
     EXPECT_EQ(InkBox(image), QRect(12, 7, 16, 16));
     EXPECT_EQ(At(image, 12, 7), TColor(0x0000FF00));
 }
