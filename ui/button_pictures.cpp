@@ -1,5 +1,7 @@
 #include "ui/button_pictures.h"
 
+#include "ui/painter_state.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,12 +20,6 @@ const QColor GearFill(128, 128, 128);
 const QColor GearEdge(48, 48, 48);
 const QColor ExitFill(200, 40, 30);
 const QColor ExitEdge(110, 16, 10);
-
-struct PainterState {
-    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
-    ~PainterState() { m_p.restore(); }
-    QPainter &m_p;
-};
 
 void DrawCard(QPainter &p, const QRect &card)
 {

@@ -1,28 +1,12 @@
 #include "ui/grid_painter.h"
 
+#include "ui/bevel_lines.h"
+#include "ui/painter_state.h"
+
 #include <QPainter>
 #include <QPolygon>
 
 namespace vyr {
-namespace {
-
-struct PainterState {
-    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
-    ~PainterState() { m_p.restore(); }
-    QPainter &m_p;
-};
-
-void RaisedBevel(QPainter &p, const QRect &r)
-{
-    p.setPen(GridColours::BevelLight);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(GridColours::BevelShadow);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
-
-} // namespace
 
 void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
 {
@@ -57,7 +41,7 @@ void PaintGridTitle(QPainter &p, const QRect &rect, const GridTitleState &state)
 {
     PainterState keep(p);
     p.fillRect(rect, state.face);
-    RaisedBevel(p, rect);
+    DrawBevelLines(p, rect, BevelColours::Light, BevelColours::Shadow);   // raised
     p.setFont(state.font);
     p.setPen(GridColours::Text);
     const QRect textRect = rect.adjusted(CellTextIndent, 0, -CellTextIndent, 0);
@@ -69,7 +53,7 @@ void PaintGridIndicator(QPainter &p, const QRect &rect, const GridIndicatorState
 {
     PainterState keep(p);
     p.fillRect(rect, state.face);
-    RaisedBevel(p, rect);
+    DrawBevelLines(p, rect, BevelColours::Light, BevelColours::Shadow);   // raised
     if (!state.current)
         return;
     // An arrowhead pointing at the row, 4 pixels wide and 7 high, centred.

@@ -15,8 +15,6 @@ inline const QColor ColumnLine(192, 192, 192);   // silver
 inline const QColor GroupLine(0, 0, 0);
 inline const QColor IndicatorMark(255, 0, 0);
 inline const QColor Text(0, 0, 0);
-inline const QColor BevelLight(255, 255, 255);
-inline const QColor BevelShadow(128, 128, 128);
 } // namespace GridColours
 
 inline constexpr int CellTextIndent = 2;

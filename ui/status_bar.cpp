@@ -1,13 +1,13 @@
 #include "ui/status_bar.h"
 
+#include "ui/bevel_lines.h"
+
 #include <QPainter>
 
 namespace vyr {
 namespace {
 constexpr int PanelGap = 2;      // between the panels' bevels
 constexpr int TextIndent = 3;    // text from a panel's left edge
-const QColor BevelShadow(128, 128, 128);
-const QColor BevelLight(255, 255, 255);
 } // namespace
 
 TStatusBar::TStatusBar(QWidget *parent) : QWidget(parent)
@@ -47,12 +47,7 @@ void TStatusBar::paintEvent(QPaintEvent *)
     for (int i = 0; i < PanelCount; ++i) {
         const QRect r = PanelRect(i);
         // A lowered single bevel around each panel.
-        p.setPen(BevelShadow);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(BevelLight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        DrawBevelLines(p, r, BevelColours::Shadow, BevelColours::Light);
         p.setPen(palette().color(QPalette::WindowText));
         const QRect textRect = r.adjusted(TextIndent, 1, -TextIndent, -1);
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -1,6 +1,8 @@
 #include "ui/strip_button.h"
 
 #include "platform/fonts.h"
+#include "ui/bevel_lines.h"
+#include "ui/painter_state.h"
 
 #include <QPainter>
 
@@ -9,28 +11,13 @@ namespace {
 
 constexpr int HotFrameWidth = 2;
 constexpr int GlyphSpacing = 4;   // between picture and caption
-const QColor BevelLight(255, 255, 255);
-const QColor BevelShadow(128, 128, 128);
-const QColor BevelDarkShadow(64, 64, 64);
-
-struct PainterState {
-    explicit PainterState(QPainter &p) : m_p(p) { m_p.save(); }
-    ~PainterState() { m_p.restore(); }
-    QPainter &m_p;
-};
 
 void DrawBevel(QPainter &p, const QRect &r, bool down)
 {
-    const QColor topLeft = down ? BevelDarkShadow : BevelLight;
-    const QColor bottomRight = down ? BevelLight : BevelDarkShadow;
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    DrawBevelLines(p, r, down ? BevelColours::DarkShadow : BevelColours::Light,
+                   down ? BevelColours::Light : BevelColours::DarkShadow);
     if (!down) {
-        p.setPen(BevelShadow);
+        p.setPen(BevelColours::Shadow);
         p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
