@@ -55,7 +55,6 @@ void Catalogo::ConexaoBeforeConnect(TConexao &sender)
     sender.SetParam(TConexao::SQLDialect, QStringLiteral("3"));
     sender.SetParam(TConexao::ServerCharSet, QStringLiteral("WIN1252"));
     sender.SetParam(TConexao::DataBase, RetornaCaminho(QStringLiteral("TB"), m_iniFile) + QStringLiteral("TABDEF.FDB"));
-    emit beforeConnectRan();
 }
 
 } // namespace vyr

@@ -56,9 +56,6 @@ public:
     // How many times ConexaoBeforeConnect ran.
     int BeforeConnectCount() const { return m_beforeConnectCount; }
 
-signals:
-    void beforeConnectRan();
-
 private:
     void ConexaoBeforeConnect(TConexao &sender);
 

@@ -76,7 +76,6 @@ void TConexao::Open()
                                           dpb->getBuffer(status));
     });
     m_master = master;
-    emit connected();
 }
 
 void TConexao::Close()
@@ -87,7 +86,6 @@ void TConexao::Close()
     m_attachment = nullptr;
     // A detach that fails (the server went away) still drops our side.
     FinishOrRelease(m_master, attachment, [](auto *a, auto *status) { a->detach(status); });
-    emit disconnected();
 }
 
 } // namespace vyr

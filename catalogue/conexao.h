@@ -31,9 +31,6 @@ public:
     explicit TConexao(QObject *parent = nullptr);
     ~TConexao() override;
 
-    QString ConnectionName() const { return QStringLiteral("TABDEF"); }
-    QString DriverName() const { return QStringLiteral("Firebird"); }
-
     // The list, in order. SetParam replaces a parameter of the same name (ignoring
     // case) in place or adds it at the end.
     const QList<QPair<QString, QString>> &Params() const { return m_params; }
@@ -55,10 +52,6 @@ public:
     // Valid while connected.
     Firebird::IMaster *Master() const { return m_master; }
     Firebird::IAttachment *Attachment() const { return m_attachment; }
-
-signals:
-    void connected();
-    void disconnected();
 
 private:
     QList<QPair<QString, QString>> m_params;

@@ -15,7 +15,6 @@ public:
     explicit TDataSetProvider(QObject *parent = nullptr);
 
     void SetDataSet(TSQLDataSet *dataSet) { m_dataSet = dataSet; }
-    TSQLDataSet *DataSet() const { return m_dataSet; }
 
     // Raises vyr::Erro when there is no data set or the statement fails.
     DataPacket GetPacket();

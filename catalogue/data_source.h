@@ -23,7 +23,6 @@ public:
 
     explicit TDataSource(TClientDataSet *dataSet, QObject *parent = nullptr);
 
-    TClientDataSet *DataSet() const { return m_dataSet; }
     int CurrentRow() const;   // -1 when closed or empty
     int FieldColumn(const QString &name) const { return m_dataSet->FieldIndex(name); }
 

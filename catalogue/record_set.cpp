@@ -1,5 +1,6 @@
 #include "record_set.h"
 
+#include "config/str_to_int.h"
 #include "platform/error.h"
 
 #include <utility>
@@ -181,7 +182,7 @@ qint32 TClientDataSet::AsInteger(const QString &name) const
     bool ok = false;
     const qint32 n = v.toInt(&ok);
     if (!ok)
-        throw Erro(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+        throw Erro(MensagemInteiroInvalido(v.toString()));
     return n;
 }
 

@@ -19,7 +19,6 @@ public:
     explicit TSQLDataSet(QObject *parent = nullptr);
 
     void SetConnection(TConexao *connection) { m_connection = connection; }
-    TConexao *Connection() const { return m_connection; }
 
     // Plain SQL. Sent in the connection's character set, WIN1252: a character the
     // code page cannot carry goes as '?'.
