@@ -20,7 +20,9 @@ TStatusBar::TStatusBar(QWidget *parent) : QWidget(parent)
 
 void TStatusBar::SetPanelText(int panel, const QString &text)
 {
-    if (panel < 0 || panel >= PanelCount)
+    // The refresh timer writes both panels every half second: the same text again
+    // repaints nothing.
+    if (panel < 0 || panel >= PanelCount || m_texts[size_t(panel)] == text)
         return;
     m_texts[size_t(panel)] = text;
     update(PanelRect(panel));
