@@ -26,27 +26,29 @@ QString Utf8(const char *text) { return QString::fromUtf8(text); }
 
 class TCellDelegate : public QStyledItemDelegate {
 public:
-    explicit TCellDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit TCellDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid), m_fixedFont(TahomaFont(8, true)) {}
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int gridColumn = m_grid->GridColumnOf(index.column());
+        const GroupMark mark = m_grid->GroupMarkOf(index.row());
         GridCellState s;
         s.fixed = gridColumn == 0;
         s.current = index == m_grid->currentIndex();
-        s.lineBelow = m_grid->LineBelow(index.row());
-        s.text = s.fixed && !m_grid->ShowsModule(index.row()) ? QString() : index.data(Qt::DisplayRole).toString();
+        s.lineBelow = mark.lineBelow;
+        s.text = s.fixed && !mark.showsName ? QString() : index.data(Qt::DisplayRole).toString();
         const QPalette &pal = m_grid->palette();
         s.face = pal.color(QPalette::Button);
         s.highlight = pal.color(QPalette::Active, QPalette::Highlight);
         s.highlightedText = pal.color(QPalette::Active, QPalette::HighlightedText);
         s.font = m_grid->font();
-        s.fixedFont = TahomaFont(8, true);
+        s.fixedFont = m_fixedFont;
         PaintGridCell(*p, option.rect, s);
     }
 
 private:
     TDBGrid *m_grid;
+    QFont m_fixedFont;
 };
 
 class TTitleHeader : public QHeaderView {
@@ -174,24 +176,25 @@ int TDBGrid::CharsWidth(int chars) const
     return chars * average - average / 2 + 3;
 }
 
-QString TDBGrid::ModuleAt(int row) const
+GroupMark TDBGrid::GroupMarkOf(int row) const
 {
+    if (!m_source)
+        return {};
     const int column = ModelColumn(0);
-    return column < 0 ? QString() : m_source->index(row, column).data(Qt::DisplayRole).toString();
+    if (column < 0)
+        return {};
+    return GroupMarkAt(row, m_source->rowCount(),
+                       [&](int r) { return m_source->index(r, column).data(Qt::DisplayRole).toString(); });
 }
 
 bool TDBGrid::ShowsModule(int row) const
 {
-    if (!m_source)
-        return false;
-    return GroupMarkAt(row, m_source->rowCount(), [this](int r) { return ModuleAt(r); }).showsName;
+    return GroupMarkOf(row).showsName;
 }
 
 bool TDBGrid::LineBelow(int row) const
 {
-    if (!m_source)
-        return false;
-    return GroupMarkAt(row, m_source->rowCount(), [this](int r) { return ModuleAt(r); }).lineBelow;
+    return GroupMarkOf(row).lineBelow;
 }
 
 void TDBGrid::ApplyColumns()

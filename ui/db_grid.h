@@ -3,6 +3,7 @@
 // menu caption and the locator of each record, grouped by module, over a picture,
 // read-only; its current row is the record set's current record.
 #include "catalogue/data_source.h"
+#include "ui/grid_grouping.h"
 #include "ui/memo_viewer.h"
 
 #include <QImage>
@@ -10,8 +11,6 @@
 #include <QTableView>
 
 namespace vyr {
-
-
 
 // A column of the grid: the field, its title and its width in characters.
 struct GridColumn {
@@ -47,7 +46,9 @@ public:
     // Width in pixels of `chars` characters of the grid's font, as the column widths.
     int CharsWidth(int chars) const;
 
-    // The module cell of a row is written (first row of its module's run).
+    // The row's place in its module's run: module cell written (first row of the
+    // run), line below (last row of a run that another follows).
+    GroupMark GroupMarkOf(int row) const;
     bool ShowsModule(int row) const;
     bool LineBelow(int row) const;
 
@@ -60,7 +61,6 @@ private:
     void ApplyColumns();
     void FollowRecord(int row);
     void OpenMemo(const QModelIndex &index);
-    QString ModuleAt(int row) const;
 
     QPointer<TDataSource> m_source;
     QImage m_background;
