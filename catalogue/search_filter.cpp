@@ -26,16 +26,11 @@ Fendas SeparaPalavras(const QString &texto)
 {
     Fendas fendas;
     int slot = 0;
-    QString palavra;
     for (const QChar c : texto) {
-        if (c == QLatin1Char(' ')) {
-            palavra.clear();
+        if (c == QLatin1Char(' '))
             ++slot;
-            continue;
-        }
-        palavra += c;
-        if (slot < FiltroSlots)
-            fendas[size_t(slot)] = palavra;
+        else if (slot < FiltroSlots)
+            fendas[size_t(slot)] += c;
     }
     return fendas;
 }
