@@ -39,7 +39,8 @@ void Executa(const ExecutaContext &context)
     if (!cds.Active() || cds.IsEmpty() || cds.RecNo() < 0)
         return;
 
-    const QString modulo = Trim(cds.AsString(QString::fromUtf16(ModuloField)));
+    // LookupModule and the message trim the name themselves.
+    const QString modulo = cds.AsString(QString::fromUtf16(ModuloField));
     const ModuleInfo module = LookupModule(modulo);
     // Read before minimising, so that a record that cannot be read leaves the window as it was.
     const qint32 acao = cds.AsInteger(QString::fromUtf16(AcaoField));
