@@ -7,19 +7,12 @@ namespace {
 // Only the regular face: the bold file of fonts-wine renders at 8 points as wide,
 // thin strokes that read as regular text, while Qt's emboldening of the regular
 // face gives the heavy stems a bold caption is expected to have.
-constexpr const char *kTahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-};
+constexpr char kTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 }
 
 bool RegisterTahoma()
 {
-    static const bool available = [] {
-        bool any = false;
-        for (const char *file : kTahomaFiles)
-            any = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 || any;
-        return any;
-    }();
+    static const bool available = QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile)) >= 0;
     return available;
 }
 
