@@ -3,6 +3,7 @@
 // VYR7/TABDEF/TABDEF.FDB on the private test server and a vyr.ini naming it. The
 // window's boxes, its termination request and the general error reporting are
 // caught here instead of being shown.
+#include "catalogue/search_filter.h"
 #include "platform/error_report.h"
 #include "tests/support/firebird_test_db.h"
 #include "ui/ajuda_vyr.h"
@@ -58,7 +59,7 @@ struct MenuRow {
 
 inline QString Literal(const QString &text)
 {
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    return QLatin1Char('\'') + AspasDobradas(text) + QLatin1Char('\'');
 }
 
 inline QString InsertSql(const std::vector<MenuRow> &rows)
@@ -95,11 +96,7 @@ protected:
     {
         QFile f(IniFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("[VYR]\nServidor=localhost\nSO_Servidor=LINUX\nSO_ServidorTabDef=LINUX\n"
-                               "Caminho_Base_Dados=%1\nDiretorio_Servidor=%1\nPORTACON=%2\n"
-                               "CaminhoDLLCON=/usr/lib/x86_64-linux-gnu/\nDLLCON=libfbclient.so.2\n")
-                    .arg(Suite(), port)
-                    .toUtf8());
+        f.write(TestServerIni(Suite(), port));
     }
 
     // TABDEF.FDB with these rows, and vyr.ini naming it on the test server.
