@@ -356,27 +356,6 @@ TEST_F(CatalogueDb, ARejectedStatementClosesTheSetAndKeepsTheConnection)
     EXPECT_EQ(c->BeforeConnectCount(), 1);
 }
 
-namespace {
-
-// A loopback port with nothing listening on it: one the system just handed out.
-QString DeadPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 1;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-        && getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return QString::number(port);
-}
-
-} // namespace
-
 TEST_F(CatalogueDb, EachFailureRaisesTheDriversMessageAndLeavesTheSetClosed)
 {
     const QString notALibrary = m_dir.path() + "/lib/fbclient.dll";
@@ -405,7 +384,7 @@ TEST_F(CatalogueDb, EachFailureRaisesTheDriversMessageAndLeavesTheSetClosed)
         {"nothing listening on the port",
          [&](Catalogo &) {
              MakeMenus(table);
-             WriteIni(IniValues{DeadPort()});
+             WriteIni(IniValues{t::DeadPort()});
              return QStringLiteral("Unable to complete network request");
          }},
         {"database file missing",

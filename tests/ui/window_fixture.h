@@ -33,20 +33,6 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace vyr::test {
 
-// A loopback port where nothing listens (bound for a moment, then released).
-inline QString DeadPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(s, reinterpret_cast<sockaddr *>(&addr), &len);
-    ::close(s);
-    return QString::number(ntohs(addr.sin_port));
-}
-
 // One catalogue row: module, caption, action, locator, map.
 struct MenuRow {
     int cod;
