@@ -109,6 +109,9 @@ TEST_F(IniReader, SectionsKeyLinesAndNulAsThePlatformReaderTakesThem)
         {"NUL in a name ends it", QByteArrayLiteral("[VYR]\nK\0X=1\n"), "K", QStringLiteral("1")},
         {"NUL in a name: the rest is no part of it", QByteArrayLiteral("[VYR]\nK\0X=1\n"), "KX", def},
         {"NUL in a section name", QByteArrayLiteral("[VYR\0X]\nK=1\n"), "K", QStringLiteral("1")},
+        // Valid UTF-8 full of NULs: each name ends before its first letter.
+        {"UTF-16 without a byte-order mark", Utf16(QStringLiteral("[VYR]\r\nK=1\r\n"), QStringConverter::Utf16LE),
+         "K", def},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
