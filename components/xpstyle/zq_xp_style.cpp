@@ -188,7 +188,7 @@ void TZqXPStyle::StyleMenus(QWidget *form)
     for (QWidget *menu : menus) {
         if (IsSkipped(menu))
             continue;
-        menu->setStyle(FMenuStyle); // OwnerDraw
+        FMenuStyle->Take(menu); // OwnerDraw
         if (!FStyledMenus.contains(menu))
             FStyledMenus.append(menu);
         const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
@@ -212,7 +212,7 @@ void TZqXPStyle::StyleMenuItem(QAction *item)
     if (!submenu)
         return;
     if (submenu->style() != FMenuStyle) {
-        submenu->setStyle(FMenuStyle);
+        FMenuStyle->Take(submenu);
         FStyledMenus.append(submenu);
     }
     const QList<QAction *> items = submenu->actions();
@@ -223,18 +223,6 @@ void TZqXPStyle::StyleMenuItem(QAction *item)
 const TZqXPStyle *TZqXPStyle::MenuItemOwner(const QAction *item)
 {
     return qobject_cast<const TZqXPStyle *>(item->property(MenuItemOwnerProperty).value<QObject *>());
-}
-
-void TZqXPStyle::MenuDrawItem(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
-                              const QWidget *widget, QStyle *base) const
-{
-    base->drawControl(element, option, painter, widget);
-}
-
-QSize TZqXPStyle::MenuMeasureItem(const QStyleOption *option, const QSize &size, const QWidget *widget,
-                                  QStyle *base) const
-{
-    return base->sizeFromContents(QStyle::CT_MenuItem, option, size, widget);
 }
 
 QList<THookWindowProc *> TZqXPStyle::Hooks() const

@@ -64,12 +64,15 @@ public:
     void StyleMenus(QWidget *form);
     void StyleMenuItem(QAction *item);
 
-    // The menu item handlers. Menu item painting is not part of this look yet:
-    // they measure and draw as the application style does.
+    // The menu item handlers: the XP look of every item of a styled menu, the
+    // menu bar's end included (the toolkit's element for the bar's empty area).
     void MenuDrawItem(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
                       const QWidget *widget, QStyle *base) const;
-    QSize MenuMeasureItem(const QStyleOption *option, const QSize &size, const QWidget *widget,
-                          QStyle *base) const;
+    // A drop-down item grows by the image column and more; a bar item keeps its size.
+    QSize MenuMeasureItem(QStyle::ContentsType type, const QStyleOption *option, const QSize &size,
+                          const QWidget *widget, QStyle *base) const;
+    // Whether the items that the menu widget draws are the items of a menu bar.
+    static bool IsMenuBarItem(const QWidget *menu);
     // The style whose handlers a menu item has, if any.
     static const TZqXPStyle *MenuItemOwner(const QAction *item);
 
