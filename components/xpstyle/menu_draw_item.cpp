@@ -8,9 +8,12 @@
 #include "components/xpstyle/zq_xp_style.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace vyr {
 namespace {
@@ -140,8 +143,13 @@ void TZqXPStyle::MenuDrawItem(QStyle::ControlElement element, const QStyleOption
 QSize TZqXPStyle::MenuMeasureItem(QStyle::ContentsType type, const QStyleOption *option, const QSize &size,
                                   const QWidget *widget, QStyle *base) const
 {
-    const QSize measured = base->sizeFromContents(type, option, size, widget);
-    return MeasureMenuItem(measured, type == QStyle::CT_MenuBarItem || IsMenuBarItem(widget));
+    QSize measured = base->sizeFromContents(type, option, size, widget);
+    const bool menuBarItem = type == QStyle::CT_MenuBarItem || IsMenuBarItem(widget);
+    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option); item && menuBarItem) {
+        const QRect caption = QFontMetrics(item->font).boundingRect(QRect(), Qt::TextShowMnemonic, item->text);
+        measured.setWidth(std::max(measured.width(), MenuBarItemMinWidth(caption.width(), !item->icon.isNull())));
+    }
+    return MeasureMenuItem(measured, menuBarItem);
 }
 
 } // namespace vyr

@@ -11,6 +11,11 @@ QSize MeasureMenuItem(QSize measured, bool menuBarItem)
     return QSize(measured.width() + MenuExtraWidth, measured.height() + MenuExtraHeight);
 }
 
+int MenuBarItemMinWidth(int captionWidth, bool hasImage)
+{
+    return (hasImage ? MenuImageColumnWidth : 0) + MenuTextMargin + captionWidth + MenuTextMargin;
+}
+
 TOwnerDrawState OwnerDrawStateOf(bool menuBarItem, bool underCursor, bool menuOpen)
 {
     if (!menuBarItem)

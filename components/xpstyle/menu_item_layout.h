@@ -29,6 +29,11 @@ inline constexpr int MenuDisabledImageLightening = 20;
 // what the toolkit measured.
 QSize MeasureMenuItem(QSize measured, bool menuBarItem);
 
+// The least width of a menu bar item whose caption is captionWidth wide: its image
+// column, and the caption with its margin on both sides. The toolkit measures bar
+// items for its own drawing, with narrower margins, which would cut the caption.
+int MenuBarItemMinWidth(int captionWidth, bool hasImage);
+
 // The two owner-draw states the painter looks at.
 struct TOwnerDrawState {
     bool Selected = false; // odSelected

@@ -236,7 +236,7 @@ void BuildTabs(QWidget *form)
     for (int i = 0; i < 4; ++i) {
         auto *tabs = Place(new QTabWidget(form), 10 + 176 * i, 330, 168, 110);
         tabs->setTabPosition(positions[i]);
-        for (const char *caption : {"Geral", "Opções", "Sobre"})
+        for (const char *caption : {"Um", "Dois", "Três"})
             tabs->addTab(new QWidget, QString::fromUtf8(caption));
         tabs->setCurrentIndex(1);
     }
@@ -289,24 +289,26 @@ bool ShowGalleryStates(TGalleryForm &g)
     return true;
 }
 
-QImage GrabGalleryWithOpenMenu(TGalleryForm &g)
+TGalleryPicture GrabGalleryWithOpenMenu(TGalleryForm &g)
 {
     QWidget *form = g.Form.get();
     g.MenuBar->setActiveAction(g.FileMenu->menuAction());
     if (!QTest::qWaitForWindowExposed(g.FileMenu))
-        return QImage();
+        return {};
     g.FileMenu->setActiveAction(g.HighlightedItem);
     QApplication::processEvents();
-    QImage picture = form->grab().toImage();
+    TGalleryPicture shot{form->grab().toImage(), QRect()};
     {
-        QPainter p(&picture);
+        QPainter p(&shot.Picture);
         const QRect item = g.MenuBar->actionGeometry(g.FileMenu->menuAction());
-        p.drawPixmap(g.MenuBar->mapTo(form, item.bottomLeft() + QPoint(0, 1)), g.FileMenu->grab());
+        const QPixmap menu = g.FileMenu->grab();
+        shot.MenuArea = QRect(g.MenuBar->mapTo(form, item.bottomLeft() + QPoint(0, 1)), menu.size());
+        p.drawPixmap(shot.MenuArea.topLeft(), menu);
     }
     g.FileMenu->close();
     g.MenuBar->setActiveAction(nullptr);
     QApplication::processEvents();
-    return picture;
+    return shot;
 }
 
 } // namespace vyr::xp::test

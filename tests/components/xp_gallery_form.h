@@ -35,9 +35,14 @@ TGalleryForm MakeGalleryForm();
 // captions name (hot, pressed, focused). Returns whether the form became active.
 bool ShowGalleryStates(TGalleryForm &gallery);
 
+struct TGalleryPicture {
+    QImage Picture;
+    QRect MenuArea; // where the opened menu lies in the picture
+};
+
 // The form as it looks, with its first menu opened under its bar item and one of
-// its items highlighted; the menu is closed again afterwards. A null image when
+// its items highlighted; the menu is closed again afterwards. A null picture when
 // the menu did not open.
-QImage GrabGalleryWithOpenMenu(TGalleryForm &gallery);
+TGalleryPicture GrabGalleryWithOpenMenu(TGalleryForm &gallery);
 
 } // namespace vyr::xp::test

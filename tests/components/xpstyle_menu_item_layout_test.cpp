@@ -19,6 +19,12 @@ TEST(XPMenuMeasure, MenuBarItemKeepsItsMeasure)
     EXPECT_EQ(MeasureMenuItem(QSize(48, 19), true), QSize(48, 19));
 }
 
+TEST(XPMenuMeasure, BarItemIsWideEnoughForItsCaptionBetweenItsMargins)
+{
+    EXPECT_EQ(MenuBarItemMinWidth(40, false), 52);
+    EXPECT_EQ(MenuBarItemMinWidth(40, true), 76) << "and its image column";
+}
+
 struct HighlightCase {
     const char *name;
     bool menuBarItem;

@@ -64,7 +64,7 @@ int CountOf(const QImage &image, const QRect &r, xp::TColor c)
     return n;
 }
 
-TEST(XPMenuStyle, DropDownItemsGrowBy74By5AndBarItemsKeepTheirSize)
+TEST(XPMenuStyle, DropDownItemsGrowBy74By5AndBarItemsKeepTheirHeight)
 {
     MenuForm plain, styled;
     TZqXPStyle style(nullptr);
@@ -77,10 +77,12 @@ TEST(XPMenuStyle, DropDownItemsGrowBy74By5AndBarItemsKeepTheirSize)
     EXPECT_EQ(styled.file->sizeHint().width(), plain.file->sizeHint().width() + 74);
     plain.form->show();
     styled.form->show();
-    for (int i = 0; i < plain.bar->actions().size(); ++i)
-        EXPECT_EQ(styled.bar->actionGeometry(styled.bar->actions()[i]).size(),
-                  plain.bar->actionGeometry(plain.bar->actions()[i]).size())
-            << "bar item " << i;
+    for (int i = 0; i < plain.bar->actions().size(); ++i) {
+        const QSize p = plain.bar->actionGeometry(plain.bar->actions()[i]).size();
+        const QSize s = styled.bar->actionGeometry(styled.bar->actions()[i]).size();
+        EXPECT_EQ(s.height(), p.height()) << "bar item " << i;
+        EXPECT_GE(s.width(), p.width()) << "bar item " << i << ": never narrower than the toolkit measures";
+    }
 }
 
 TEST(XPMenuStyle, OpenMenuDrawsTheImageColumnAndTheSelectionBox)
@@ -142,14 +144,14 @@ TEST(XPMenuStyle, EveryMenuOfTheGalleryIsStyledAndItsOpenMenuDrawn)
     for (QMenu *menu : gallery.Form->findChildren<QMenu *>())
         EXPECT_EQ(menu->style(), gallery.MenuBar->style()) << menu->title().toStdString();
     ASSERT_TRUE(xp::test::ShowGalleryStates(gallery));
-    const QImage picture = xp::test::GrabGalleryWithOpenMenu(gallery);
+    const xp::test::TGalleryPicture shot = xp::test::GrabGalleryWithOpenMenu(gallery);
+    const QImage &picture = shot.Picture;
     ASSERT_FALSE(picture.isNull());
     EXPECT_FALSE(gallery.FileMenu->isVisible()) << "closed again";
     // Under the bar item the picture shows the opened menu: its highlighted item's
     // navy box and its separator line, which the closed form has nowhere there.
-    const QRect item = gallery.MenuBar->actionGeometry(gallery.FileMenu->menuAction());
-    const QPoint below = gallery.MenuBar->mapTo(gallery.Form.get(), item.bottomLeft());
-    const QRect menuArea = QRect(below, gallery.FileMenu->sizeHint()).intersected(picture.rect());
+    const QRect menuArea = shot.MenuArea.intersected(picture.rect());
+    ASSERT_FALSE(menuArea.isEmpty());
     const QImage closed = gallery.Form->grab().toImage();
     for (xp::TColor c : {xp::MenuSelection, xp::MenuSeparator}) {
         EXPECT_GT(CountOf(picture, menuArea, c), 0) << std::hex << c;
