@@ -289,14 +289,21 @@ bool ShowGalleryStates(TGalleryForm &g)
     return true;
 }
 
+bool OpenGalleryMenu(TGalleryForm &g)
+{
+    g.MenuBar->setActiveAction(g.FileMenu->menuAction());
+    if (!QTest::qWaitForWindowExposed(g.FileMenu))
+        return false;
+    g.FileMenu->setActiveAction(g.HighlightedItem);
+    QApplication::processEvents();
+    return true;
+}
+
 TGalleryPicture GrabGalleryWithOpenMenu(TGalleryForm &g)
 {
     QWidget *form = g.Form.get();
-    g.MenuBar->setActiveAction(g.FileMenu->menuAction());
-    if (!QTest::qWaitForWindowExposed(g.FileMenu))
+    if (!OpenGalleryMenu(g))
         return {};
-    g.FileMenu->setActiveAction(g.HighlightedItem);
-    QApplication::processEvents();
     TGalleryPicture shot{form->grab().toImage(), QRect()};
     {
         QPainter p(&shot.Picture);

@@ -35,6 +35,10 @@ TGalleryForm MakeGalleryForm();
 // captions name (hot, pressed, focused). Returns whether the form became active.
 bool ShowGalleryStates(TGalleryForm &gallery);
 
+// Opens the first menu under its bar item with one of its items highlighted;
+// returns whether it came up.
+bool OpenGalleryMenu(TGalleryForm &gallery);
+
 struct TGalleryPicture {
     QImage Picture;
     QRect MenuArea; // where the opened menu lies in the picture

@@ -7,7 +7,11 @@
 //     the gallery form (one control of every kind the style handles, in every
 //     state) with the XP style and without it, DIR/xpstyle-gallery.png and
 //     DIR/gallery-plain.png, and the same with its first menu opened,
-//     DIR/xpstyle-gallery-menu.png and DIR/gallery-plain-menu.png.
+//     DIR/xpstyle-gallery-menu.png and DIR/gallery-plain-menu.png;
+//   xp_gallery --show
+//     the styled gallery form on a real display with its first menu opened, until
+//     it is killed; prints the form's "x y width height" on the screen once the
+//     menu is up (scripts/screenshot-xpgallery takes the screen's picture then).
 #include "components/xp/primitives.h"
 #include "components/xpstyle/zq_xp_style.h"
 #include "platform/fonts.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +267,33 @@ bool SaveGallery(bool styled, const QString &dir, const QString &name)
     return Save(shot.Picture.copy(area), dir + QLatin1Char('/') + name + QStringLiteral("-menu.png"));
 }
 
+// Where the shown form stands on the screen.
+constexpr QPoint ShowPosition(8, 8);
+constexpr int ScreenSettleMs = 300;
+
+int ShowStyledGallery(QApplication &app)
+{
+    vyr::xp::test::TGalleryForm gallery = vyr::xp::test::MakeGalleryForm();
+    vyr::TZqXPStyle style(nullptr);
+    style.StyleControls(gallery.Form.get());
+    style.StyleMenus(gallery.Form.get());
+    gallery.Form->move(ShowPosition);
+    if (!vyr::xp::test::ShowGalleryStates(gallery)) {
+        std::fprintf(stderr, "the form did not come up\n");
+        return 1;
+    }
+    if (!vyr::xp::test::OpenGalleryMenu(gallery)) {
+        std::fprintf(stderr, "the menu did not open\n");
+        return 1;
+    }
+    // Time for the display server to show what was drawn.
+    QTest::qWait(ScreenSettleMs);
+    const QRect g = gallery.Form->geometry();
+    std::printf("%d %d %d %d\n", g.x(), g.y(), g.width(), g.height());
+    std::fflush(stdout);
+    return app.exec();
+}
+
 // The unstyled form first: a style alive while a form is shown would take it over.
 int SaveGalleryForms(const QString &dir)
 {
@@ -278,10 +310,12 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     vyr::RegisterTahoma();
+    if (argc == 2 && std::strcmp(argv[1], "--show") == 0)
+        return ShowStyledGallery(app);
     if (argc == 3 && std::strcmp(argv[1], "--form") == 0)
         return SaveGalleryForms(QString::fromLocal8Bit(argv[2]));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [SCALE] | --form DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [SCALE] | --form DIR | --show\n", argv[0]);
         return 2;
     }
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
