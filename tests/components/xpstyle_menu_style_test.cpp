@@ -17,6 +17,7 @@
 using vyr::TZqXPStyle;
 namespace xp = vyr::xp;
 using xp::test::At;
+using xp::test::CountOf;
 
 namespace {
 
@@ -54,15 +55,6 @@ struct MenuForm {
         help->addAction(QStringLiteral("&Sobre"));
     }
 };
-
-int CountOf(const QImage &image, const QRect &r, xp::TColor c)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += At(image, x, y) == c;
-    return n;
-}
 
 TEST(XPMenuStyle, DropDownItemsGrowBy74By5AndBarItemsKeepTheirHeight)
 {
@@ -150,7 +142,7 @@ TEST(XPMenuStyle, EveryMenuOfTheGalleryIsStyledAndItsOpenMenuDrawn)
     EXPECT_FALSE(gallery.FileMenu->isVisible()) << "closed again";
     // Under the bar item the picture shows the opened menu: its highlighted item's
     // navy box and its separator line, which the closed form has nowhere there.
-    const QRect menuArea = shot.MenuArea.intersected(picture.rect());
+    const QRect &menuArea = shot.MenuArea;
     ASSERT_FALSE(menuArea.isEmpty());
     const QImage closed = gallery.Form->grab().toImage();
     for (xp::TColor c : {xp::MenuSelection, xp::MenuSeparator}) {

@@ -66,11 +66,7 @@ xp::TColor GradientAt(const TRect &r, xp::TGradientDirection direction, xp::TCol
 // Pixels of exactly this colour inside r.
 int CountOf(const QImage &image, const TRect &r, xp::TColor c)
 {
-    int n = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            n += At(image, x, y) == c;
-    return n;
+    return vyr::xp::test::CountOf(image, r.ToQRect(), c);
 }
 
 // ---- Check box ----
