@@ -68,7 +68,8 @@ public:
     // menu bar's end included (the toolkit's element for the bar's empty area).
     void MenuDrawItem(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
                       const QWidget *widget, QStyle *base) const;
-    // A drop-down item grows by the image column and more; a bar item keeps its size.
+    // A drop-down item grows by the image column and more; a bar item keeps its
+    // height and is made wide enough for its caption between its margins.
     QSize MenuMeasureItem(QStyle::ContentsType type, const QStyleOption *option, const QSize &size,
                           const QWidget *widget, QStyle *base) const;
     // Whether the items that the menu widget draws are the items of a menu bar.
