@@ -119,6 +119,7 @@ bool TZqXPStyle::eventFilter(QObject *watched, QEvent *event)
         // front of it later passes by no filter that others install meanwhile.
         THookDispatcher::Attach(static_cast<QWidget *>(watched));
         Notification(watched, opInsert);
+        WidgetCreated(static_cast<QWidget *>(watched));
     }
     return false;
 }
@@ -143,7 +144,19 @@ bool TZqXPStyle::AppWindowHook()
         if (auto *widget = qobject_cast<QWidget *>(form))
             StyleMenus(widget);
     }
+    while (!FDestroying && !FLateWidgets.isEmpty()) {
+        QWidget *widget = FLateWidgets.takeFirst();
+        if (qobject_cast<QMenu *>(widget) || qobject_cast<QMenuBar *>(widget))
+            StyleMenu(widget);
+    }
     return false;
+}
+
+void TZqXPStyle::WidgetCreated(QWidget *widget)
+{
+    const QWidget *owner = widget->parentWidget();
+    if (owner && FMenuForms.contains(owner->window()))
+        FLateWidgets.append(widget);
 }
 
 void TZqXPStyle::StyleAllForms()
@@ -185,22 +198,28 @@ void TZqXPStyle::StyleMenus(QWidget *form)
     for (QWidget *w : form->findChildren<QWidget *>())
         if (qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w))
             menus.append(w);
-    for (QWidget *menu : menus) {
-        if (IsSkipped(menu))
-            continue;
-        FMenuStyle->Take(menu); // OwnerDraw
-        if (!FStyledMenus.contains(menu))
-            FStyledMenus.append(menu);
-        const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
-        const QList<QAction *> items = menu->actions();
-        for (QAction *item : items) {
-            const bool refresh = mainMenu && item->isVisible() && !MenuItemOwner(item);
-            StyleMenuItem(item);
-            if (refresh) {
-                // Rebuilds the menu bar with the owner-drawn item.
-                item->setVisible(false);
-                item->setVisible(true);
-            }
+    for (QWidget *menu : menus)
+        StyleMenu(menu);
+    if (!FMenuForms.contains(form))
+        FMenuForms.append(form);
+}
+
+void TZqXPStyle::StyleMenu(QWidget *menu)
+{
+    if (IsSkipped(menu))
+        return;
+    FMenuStyle->Take(menu); // OwnerDraw
+    if (!FStyledMenus.contains(menu))
+        FStyledMenus.append(menu);
+    const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        const bool refresh = mainMenu && item->isVisible() && !MenuItemOwner(item);
+        StyleMenuItem(item);
+        if (refresh) {
+            // Rebuilds the menu bar with the owner-drawn item.
+            item->setVisible(false);
+            item->setVisible(true);
         }
     }
 }

@@ -89,6 +89,11 @@ protected:
 private:
     void FormDestroyed(QObject *form);
     bool IsSkipped(const QObject *object) const;
+    void StyleMenu(QWidget *menu);
+    // A widget created on a form whose menus are styled is still being built: at
+    // the next turn of the loop, when its class and its Tag are known, it is styled
+    // if it turns out to be a menu.
+    void WidgetCreated(QWidget *widget);
 
     bool FActive = true;
     qint32 FSkipTag = 0;
@@ -99,6 +104,8 @@ private:
     bool FDestroying = false;
     TMenuStyle *FMenuStyle = nullptr;
     QList<QPointer<QWidget>> FStyledMenus;
+    QList<QPointer<QWidget>> FMenuForms; // forms whose menus were styled
+    QList<QPointer<QWidget>> FLateWidgets; // widgets created on them since
     QMetaObject::Connection FLoopHook;
 };
 

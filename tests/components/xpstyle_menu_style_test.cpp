@@ -1,6 +1,7 @@
 // Menus of a styled form on Qt's own menu widgets: measured sizes, the items drawn
 // through the style, the menu bar's white end, and menus added after styling.
 #include "components/xp/palette.h"
+#include "components/xpstyle/tag.h"
 #include "components/xpstyle/zq_xp_style.h"
 #include "tests/components/xp_gallery_form.h"
 #include "tests/components/xp_pixels.h"
@@ -126,6 +127,24 @@ TEST(XPMenuStyle, MenusAddedAfterStylingAreStyledWithTheirSubmenus)
     EXPECT_EQ(nested->style(), m.bar->style());
     EXPECT_EQ(TZqXPStyle::MenuItemOwner(item), &style);
     EXPECT_NE(m.bar->style(), QApplication::style());
+}
+
+TEST(XPMenuStyle, APopupMenuCreatedOnAStyledFormIsStyledAtTheNextTurnOfTheLoop)
+{
+    MenuForm m, elsewhere; // both made before the style, so neither is queued
+    TZqXPStyle style(nullptr);
+    style.SetSkipTag(99);
+    style.StyleMenus(m.form.get());
+    auto *popup = new QMenu(m.form.get());
+    popup->addAction(QStringLiteral("&Copiar"));
+    auto *skipped = new QMenu(m.form.get());
+    vyr::SetTag(skipped, 99);
+    auto *unstyledForm = new QMenu(elsewhere.form.get());
+    QApplication::processEvents();
+    EXPECT_EQ(popup->style(), m.bar->style());
+    EXPECT_EQ(TZqXPStyle::MenuItemOwner(popup->actions().first()), &style);
+    EXPECT_EQ(skipped->style(), QApplication::style()) << "skipped by its Tag";
+    EXPECT_EQ(unstyledForm->style(), QApplication::style()) << "a form whose menus were never styled";
 }
 
 TEST(XPMenuStyle, EveryMenuOfTheGalleryIsStyledAndItsOpenMenuDrawn)
