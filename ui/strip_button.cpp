@@ -4,6 +4,7 @@
 #include "ui/bevel_lines.h"
 #include "ui/painter_state.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace vyr {
@@ -21,6 +22,18 @@ void DrawBevel(QPainter &p, const QRect &r, bool down)
         p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
+}
+
+bool IsEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The same key event with Space in Enter's place.
+QKeyEvent AsSpace(const QKeyEvent *event)
+{
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
+                     ushort(event->count()));
 }
 
 } // namespace
@@ -93,6 +106,26 @@ void TStripButton::enterEvent(QEnterEvent *event)
     m_hot = true;
     update();
     QAbstractButton::enterEvent(event);
+}
+
+// The suite's bitmap buttons are pressed by Enter as by Space: down on the press,
+// clicked on the release.
+void TStripButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!IsEnter(event))
+        return QAbstractButton::keyPressEvent(event);
+    QKeyEvent space = AsSpace(event);
+    QAbstractButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void TStripButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!IsEnter(event))
+        return QAbstractButton::keyReleaseEvent(event);
+    QKeyEvent space = AsSpace(event);
+    QAbstractButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 void TStripButton::leaveEvent(QEvent *event)
