@@ -6,8 +6,9 @@
 //
 //   layout-bench [--smoke]    64 KB to 4 MB, median of 5 runs (smoke: 64 KB and 1 MB, once)
 //
-// Prints one line per size and kind: milliseconds per surface and, per surface, the
-// time per megabyte against that of the smallest size (1.0 = linear).
+// Prints one line per size and kind: milliseconds per surface; per surface, the time
+// per megabyte against that of the smallest size (1.0 = linear); and the pane and
+// viewer together against the ordinary text of the same size (vs_words).
 #include "catalogue/catalogo.h"
 #include "catalogue/data_source.h"
 #include "platform/fonts.h"
@@ -128,12 +129,14 @@ int main(int argc, char **argv)
     Pane pane;
     pane.Show(Text(KB, false));   // fonts and first paint out of the way
     ShowViewer(Text(KB, false));
+    PaintCell(Text(KB, false));
 
     std::printf("text shown offscreen: ms (median of %d) and ms per MB against the %lld KB size (1.0 = linear)\n",
                 runs, static_cast<long long>(sizes.front() / KB));
-    std::printf("%8s %-9s %9s %9s %9s %7s %7s %7s\n", "size_kb", "text", "pane_ms", "viewer_ms", "cell_ms", "pane_x",
-                "view_x", "cell_x");
+    std::printf("%8s %-9s %9s %9s %9s %7s %7s %7s %8s\n", "size_kb", "text", "pane_ms", "viewer_ms", "cell_ms",
+                "pane_x", "view_x", "cell_x", "vs_words");
     std::map<bool, std::vector<double>> perMbAtFirst;   // by kind: pane, viewer, cell
+    double wordsMs = 0;                                 // pane and viewer, ordinary text of this size
     for (qsizetype size : sizes) {
         for (bool unbroken : {false, true}) {
             const QString text = Text(size, unbroken);
@@ -148,9 +151,12 @@ int main(int argc, char **argv)
             if (!perMbAtFirst.count(unbroken))
                 perMbAtFirst[unbroken] = perMb;
             const std::vector<double> &first = perMbAtFirst[unbroken];
-            std::printf("%8lld %-9s %9.1f %9.1f %9.2f %7.2f %7.2f %7.2f\n", static_cast<long long>(size / KB),
+            const double shownMs = Median(paneMs) + Median(viewerMs);
+            if (!unbroken)
+                wordsMs = shownMs;
+            std::printf("%8lld %-9s %9.1f %9.1f %9.2f %7.2f %7.2f %7.2f %8.2f\n", static_cast<long long>(size / KB),
                         unbroken ? "unbroken" : "words", Median(paneMs), Median(viewerMs), Median(cellMs),
-                        perMb[0] / first[0], perMb[1] / first[1], perMb[2] / first[2]);
+                        perMb[0] / first[0], perMb[1] / first[1], perMb[2] / first[2], shownMs / wordsMs);
             std::fflush(stdout);
         }
     }
