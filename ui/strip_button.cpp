@@ -112,20 +112,23 @@ void TStripButton::enterEvent(QEnterEvent *event)
 // clicked on the release.
 void TStripButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!IsEnter(event))
-        return QAbstractButton::keyPressEvent(event);
-    QKeyEvent space = AsSpace(event);
-    QAbstractButton::keyPressEvent(&space);
-    event->setAccepted(space.isAccepted());
+    HandleKey(event);
 }
 
 void TStripButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!IsEnter(event))
-        return QAbstractButton::keyReleaseEvent(event);
+    HandleKey(event);
+}
+
+void TStripButton::HandleKey(QKeyEvent *event)
+{
     QKeyEvent space = AsSpace(event);
-    QAbstractButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
+    QKeyEvent *handled = IsEnter(event) ? &space : event;
+    if (event->type() == QEvent::KeyPress)
+        QAbstractButton::keyPressEvent(handled);
+    else
+        QAbstractButton::keyReleaseEvent(handled);
+    event->setAccepted(handled->isAccepted());
 }
 
 void TStripButton::leaveEvent(QEvent *event)

@@ -41,6 +41,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // A key press or release to the button's own handling, Enter as Space.
+    void HandleKey(QKeyEvent *event);
+
     QPixmap m_glyph;
     bool m_hot = false;
 };

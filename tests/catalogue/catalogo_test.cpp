@@ -305,10 +305,8 @@ TEST_F(CatalogueDb, ConnectionParametersInOrderAndReadOnlyWhenConnecting)
     };
     EXPECT_EQ(c->Conexao()->Params(), expected);
 
-    // vyr.ini now names nothing that works: the open connection does not read it again.
-    IniValues broken{QStringLiteral("1")};
-    broken.dll = QStringLiteral("nada.so");
-    WriteIni(broken);
+    // vyr.ini now names a port where nothing listens: the open connection does not read it again.
+    WriteIni(IniValues{QStringLiteral("1")});
     c->Recarrega(QStringLiteral(" WHERE DESCRMENU_MNU CONTAINING 'FÉRIAS' "));
     EXPECT_EQ(c->BeforeConnectCount(), 1);
     EXPECT_EQ(c->cdsAjuda()->RecordCount(), 1);

@@ -47,7 +47,7 @@ TEST(ClientLibrary, LoadsTheSystemsLibraryOnce)
 {
     auto *master = LoadClientLibrary("C:\\nada\\fbclient.dll");
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(LoadClientLibrary("/usr/lib/x86_64-linux-gnu/libfbclient.so.2-nao-existe"), master);
+    EXPECT_EQ(LoadClientLibrary("D:\\outro\\fbclient.dll"), master);
 }
 
 namespace {
