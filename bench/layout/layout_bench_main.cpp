@@ -12,6 +12,7 @@
 #include "catalogue/catalogo.h"
 #include "catalogue/data_source.h"
 #include "platform/fonts.h"
+#include "tests/support/menus_packet.h"
 #include "ui/db_memo.h"
 #include "ui/grid_painter.h"
 #include "ui/memo_viewer.h"
@@ -68,14 +69,7 @@ struct Pane {
     Pane()
     {
         cds.SetFieldDefs(CamposAjuda());
-        cds.SetProvider([this] {
-            DataPacket p;
-            for (const FieldDef &f : CamposAjuda())
-                p.fields.push_back({f.name, QString(), 0});
-            p.rows.push_back({QStringLiteral("A"), QStringLiteral("x"), QString(), 1, 10, QVariant(), QVariant(),
-                              QVariant(), text});
-            return p;
-        });
+        cds.SetProvider([this] { return test::MenusPacket({{QStringLiteral("A"), QStringLiteral("x"), QString(), text}}); });
         memo.resize(PaneSize);
         memo.SetDataSource(&ds, QStringLiteral("MAPA_MNU"));
         memo.show();

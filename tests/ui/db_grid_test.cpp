@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogo.h"
 #include "platform/fonts.h"
+#include "tests/support/menus_packet.h"
 #include "ui/cell_text.h"
 #include "ui/grid_painter.h"
 
@@ -19,25 +20,14 @@
 namespace vyr {
 namespace {
 
-struct Item {
-    QString modulo, descr, localizador;
-};
+using Item = test::MenusItem;
 
 class Grid : public testing::Test {
 protected:
     void Load(const std::vector<Item> &items)
     {
         cds.SetFieldDefs(CamposAjuda());
-        cds.SetProvider([items] {
-            DataPacket p;
-            for (const FieldDef &f : CamposAjuda())
-                p.fields.push_back({f.name, QString(), 0});
-            int cod = 1;
-            for (const Item &i : items)
-                p.rows.push_back({i.modulo, i.descr, i.localizador, cod++, cod * 10, QVariant(), QVariant(),
-                                  QVariant(), QStringLiteral("mapa")});
-            return p;
-        });
+        cds.SetProvider([items] { return test::MenusPacket(items); });
         grid = std::make_unique<TDBGrid>();
         QPalette pal = grid->palette();   // a fixed palette for the pixel checks
         pal.setColor(QPalette::Button, QColor(212, 208, 200));

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogo.h"
 #include "catalogue/data_source.h"
+#include "tests/support/menus_packet.h"
 #include "ui/db_memo.h"
 #include "ui/memo_viewer.h"
 
@@ -78,14 +79,7 @@ protected:
     void Load(const QString &memo)
     {
         cds.SetFieldDefs(CamposAjuda());
-        cds.SetProvider([memo] {
-            DataPacket p;
-            for (const FieldDef &f : CamposAjuda())
-                p.fields.push_back({f.name, QString(), 0});
-            p.rows.push_back({QStringLiteral("A"), QStringLiteral("x"), memo, 1, 10, QVariant(), QVariant(), QVariant(),
-                              memo});
-            return p;
-        });
+        cds.SetProvider([memo] { return test::MenusPacket({{QStringLiteral("A"), QStringLiteral("x"), memo, memo}}); });
         cds.Open();
     }
 
