@@ -111,6 +111,18 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        // Below the last row the fixed column is grid ground, as beside it.
+        const int end = length() - offset();
+        if (end >= viewport()->height())
+            return;
+        QPainter p(viewport());
+        p.fillRect(QRect(IndicatorWidth, end, viewport()->width() - IndicatorWidth, viewport()->height() - end),
+                   m_grid->palette().color(QPalette::Base));
+    }
+
     void paintSection(QPainter *p, const QRect &rect, int logicalIndex) const override
     {
         const QPalette &pal = m_grid->palette();

@@ -330,6 +330,17 @@ TEST_F(Grid, AClickOnAModuleCellLeavesTheCurrentCell)
     EXPECT_TRUE(viewed.isEmpty());
 }
 
+TEST_F(Grid, BelowTheLastRowTheFixedColumnIsGridGround)
+{
+    Load({{QStringLiteral("COMPRAS"), QStringLiteral("1"), QString()}});
+    const QImage fixed = RowHeader();
+    const QRect last = grid->FixedCellRect(0);
+    const QPoint below(last.center().x(), last.bottom() + 20);
+    ASSERT_LT(below.y(), fixed.height());
+    EXPECT_EQ(fixed.pixelColor(below), QColor(Qt::white));
+    EXPECT_EQ(fixed.pixelColor(last.right() - 3, last.top() + 1), QColor(212, 208, 200));   // the cell: face
+}
+
 TEST_F(Grid, TheFixedColumnIsResizedAndFittedAtItsTitlesBorder)
 {
     const QString longest = QStringLiteral("ADMINISTRACAO_TRIBUTARIA");
