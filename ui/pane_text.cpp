@@ -33,7 +33,9 @@ QString PaneParagraphs(const QString &text, qsizetype limit)
         }
         if (i - pieceStart >= limit) {
             // The piece is full: it ends after its last blank, or here.
-            const qsizetype end = lastBlank > pieceStart ? lastBlank + 1 : i;
+            qsizetype end = lastBlank > pieceStart ? lastBlank + 1 : i;
+            if (end == i && c.isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+                --end;   // never between the halves of one character
             if (out.isEmpty())
                 out.reserve(text.size() + text.size() / limit + 1);
             out += QStringView(text).mid(copied, end - copied);

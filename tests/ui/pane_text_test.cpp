@@ -48,6 +48,8 @@ TEST(PaneText, LongParagraphsAreBrokenAfterABlankOrAtTheLimit)
         {"no blank: at the limit", "abcdefghij", 4, "abcd\nefgh\nij"},
         {"line ends start a new count", "abcd\nefgh\r\nijkl\rmnop", 4, "abcd\nefgh\r\nijkl\rmnop"},
         {"a blank opening the piece is no break point", " abcdefg", 4, " abc\ndefg"},
+        {"never inside a character of two code units", QStringLiteral("abc\U0001F600d"), 4,
+         QStringLiteral("abc\n\U0001F600d")},
         {"empty", "", 4, ""},
     };
     for (const auto &c : cases) {
