@@ -52,11 +52,15 @@ TEST_P(XPEditFramePainter, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
             EXPECT_EQ(At(image, x, y), xp::EditLine) << x << "," << y;
         for (auto [x, y] : {std::pair{1, 1}, {38, 1}, {1, 18}, {38, 18}, {20, 1}, {1, 10}})
             EXPECT_EQ(At(image, x, y), 0x00E0F0FFu) << x << "," << y;
+        // The toolkit's rounded frame reaches one pixel further in at its corners.
+        for (auto [x, y] : {std::pair{2, 2}, {37, 2}, {2, 17}, {37, 17}})
+            EXPECT_EQ(At(image, x, y), 0x00E0F0FFu) << "corner " << x << "," << y;
     } else {
         EXPECT_EQ(At(image, 0, 0), Grey);
-        EXPECT_EQ(At(image, 1, 1), Grey);
+        EXPECT_EQ(At(image, 2, 2), Grey);
     }
-    EXPECT_EQ(At(image, 2, 2), Grey) << "the inside is left alone";
+    for (auto [x, y] : {std::pair{3, 2}, {2, 3}, {3, 3}, {20, 2}})
+        EXPECT_EQ(At(image, x, y), Grey) << "the inside is left alone " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XPEditFramePainter,
