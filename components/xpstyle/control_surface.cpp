@@ -28,6 +28,13 @@ xp::TColor ParentColor(const QWidget &w)
     return xp::FromQColor(parent->palette().color(parent->backgroundRole()));
 }
 
+xp::TColor ShownColor(const QWidget &w)
+{
+    if (w.autoFillBackground() || !w.parentWidget())
+        return xp::FromQColor(w.palette().color(w.backgroundRole()));
+    return ShownColor(*w.parentWidget());
+}
+
 QPoint MousePosition(const QWidget &w) { return w.mapFromGlobal(QCursor::pos()); }
 
 } // namespace vyr::xpstyle

@@ -14,6 +14,9 @@ xp::TRect WindowRect(const QWidget &w);
 xp::TColor ControlColor(const QWidget &w);
 // The colour of what the control stands on.
 xp::TColor ParentColor(const QWidget &w);
+// The colour the control shows: its own when it fills its background, otherwise
+// its parent's, which shows through (the toolkit's parent colour).
+xp::TColor ShownColor(const QWidget &w);
 // Where the mouse is, in the control's coordinates.
 QPoint MousePosition(const QWidget &w);
 

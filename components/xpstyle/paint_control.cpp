@@ -185,17 +185,19 @@ void PaintRadioButtonOf(THookWindowProc &hook)
     PaintRadioButton(canvas, ClientRect(button), RadioButtonStateOf(button, hook));
 }
 
+// A group box's client area is the whole control: Qt's contents rectangle leaves
+// out the title the painter draws.
 void PaintGroupBoxOf(THookWindowProc &hook)
 {
     auto &box = static_cast<QGroupBox &>(*hook.Control());
     const TGroupBoxState state = GroupBoxStateOf(box, hook.Msg());
-    TCanvas canvas(box, xp::TSurface::Client);
+    TCanvas canvas(box, xp::TSurface::Window);
     // Qt draws its frame and title elsewhere than the two lines the painter erases:
     // the whole face goes under the control's colour first (its children paint
     // after it).
     if (!IsMouseTrackingMessage(state.Msg))
-        canvas.FillRect(ClientRect(box), state.Color);
-    PaintGroupBox(canvas, ClientRect(box), state);
+        canvas.FillRect(WindowRect(box), state.Color);
+    PaintGroupBox(canvas, WindowRect(box), state);
 }
 
 void PaintToolButtonOf(THookWindowProc &hook)

@@ -28,7 +28,7 @@ void FillToggle(TToggleState &state, const QAbstractButton &button, const THookW
     state.LButtonDown = hook.LButtonDown();
     state.Pressed = hook.Pressed();
     state.Checked = button.isChecked();
-    state.Color = OwnColor(button);
+    state.Color = ShownColor(button);
 }
 
 TImageList OneImage(const QIcon &icon, QSize size, QIcon::Mode mode)
@@ -102,7 +102,7 @@ TGroupBoxState GroupBoxStateOf(const QGroupBox &box, QEvent::Type msg)
     state.Font = box.font();
     state.FontColor = xp::FromQColor(box.palette().color(QPalette::WindowText));
     state.ParentFont = !box.testAttribute(Qt::WA_SetFont);
-    state.Color = OwnColor(box);
+    state.Color = ShownColor(box);
     return state;
 }
 
@@ -110,7 +110,7 @@ TToolButtonState ToolButtonStateOf(const QWidget &w)
 {
     TToolButtonState state;
     const QWidget &bar = w.parentWidget() ? *w.parentWidget() : w;
-    state.BarColor = OwnColor(bar);
+    state.BarColor = ShownColor(bar);
     state.BarFont = bar.font();
     state.FontColor = xp::FromQColor(bar.palette().color(QPalette::ButtonText));
     state.Enabled = w.isEnabled();
@@ -125,7 +125,8 @@ TToolButtonState ToolButtonStateOf(const QWidget &w)
     state.BarFlat = button->autoRaise();
     state.Down = button->isChecked();
     state.Caption = button->text();
-    state.ShowCaptions = button->toolButtonStyle() != Qt::ToolButtonIconOnly;
+    // A button without an image shows its caption, as Qt's own would.
+    state.ShowCaptions = button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
     state.List = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
     if (!button->icon().isNull() && button->toolButtonStyle() != Qt::ToolButtonTextOnly) {
         state.ImageIndex = 0;
