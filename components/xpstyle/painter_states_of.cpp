@@ -83,7 +83,9 @@ TCheckBoxState CheckBoxStateOf(const QCheckBox &box, const THookWindowProc &hook
 {
     TCheckBoxState state;
     FillToggle(state, box, hook);
+    // Qt counts the third state as checked; the toolkit does not.
     state.Grayed = box.checkState() == Qt::PartiallyChecked;
+    state.Checked = box.checkState() == Qt::Checked;
     return state;
 }
 
