@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -434,6 +435,24 @@ TEST_F(XPHook, EveryHookedKindIsPainted)
     const QRect active = tabs->tabRect(0).translated(tabs->pos());
     EXPECT_EQ(At(pagesShot, active.left() + 4, active.center().y()), xp::PageBody);
     EXPECT_EQ(At(pagesShot, pages->width() - 1, pages->height() - 10), xp::PageBorder);
+}
+
+// A tab is hot where the mouse is, not where Qt's tab row last saw it.
+TEST_F(XPHook, TheTabUnderTheMouseShowsItsHotBar)
+{
+    auto *pages = new QTabWidget(form.get());
+    pages->setGeometry(10, 10, 250, 80);
+    pages->addTab(new QWidget, QStringLiteral("Um"));
+    pages->addTab(new QWidget, QStringLiteral("Dois"));
+    ShowAndStyle();
+    const QTabBar *tabs = pages->findChild<QTabBar *>();
+    const QRect second = tabs->tabRect(1).translated(tabs->pos());
+    const QPoint probe(second.left() + 6, second.top() + 1);
+
+    QCursor::setPos(form->mapToGlobal(QPoint(390, 190)));
+    EXPECT_EQ(At(Shot(pages), probe.x(), probe.y()), xp::TabFrame.OuterTopLeft);
+    QCursor::setPos(pages->mapToGlobal(second.center()));
+    EXPECT_EQ(At(Shot(pages), probe.x(), probe.y()), xp::TabHotBar);
 }
 
 TEST_F(XPHook, TheHookKeepsTheMessageItHandles)

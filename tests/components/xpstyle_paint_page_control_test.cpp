@@ -132,6 +132,49 @@ TEST(XPPageControlPainter, TabsAtTheBottomMoveDownOnePixel)
     EXPECT_EQ(At(image, Second.Left + 30, Second.Top + 1), xp::TabBorder);
 }
 
+// A tab's image stands above its caption on tabs at the sides, left of it on tabs
+// at the top or bottom.
+struct ImageCase {
+    const char *name;
+    TTabPosition position;
+    bool above;
+};
+
+class XPTabImage : public ::testing::TestWithParam<ImageCase> {};
+
+TEST_P(XPTabImage, AboveTheCaptionOnlyAtTheSides)
+{
+    const ImageCase c = GetParam();
+    const TRect tall{2, 2, 62, 62};
+    TPageControlState s = Pages({tall}, -1);
+    s.DisplayArea.Top = 64;
+    s.Position = c.position;
+    s.Style = TTabStyle::Buttons;
+    s.Tabs[0].Caption = QStringLiteral("Tab");
+    s.Tabs[0].Image.Image = QImage(8, 8, QImage::Format_RGB32);
+    s.Tabs[0].Image.Image.fill(Qt::red);
+    s.Tabs[0].Image.FixedTransparentColor = 0x00FF00FF;
+    const QImage image = Paint(s);
+    const auto left = xp::test::FirstColumnOf(image, 0x000000FF);
+    const auto top = xp::test::FirstRowOf(image, 0x000000FF);
+    ASSERT_TRUE(left && top);
+    const int centre = tall.Left + tall.Width() / 2;
+    if (c.above) {
+        EXPECT_NEAR(*left + 4, centre, 2) << "centred across";
+        EXPECT_LT(*top + 8, tall.Top + tall.Height() / 2) << "above the middle";
+    } else {
+        EXPECT_LT(*left + 8, centre) << "left of the middle";
+        EXPECT_NEAR(*top + 4, tall.Top + tall.Height() / 2, 2) << "centred down";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XPTabImage,
+                         ::testing::Values(ImageCase{"Top", TTabPosition::Top, false},
+                                           ImageCase{"Bottom", TTabPosition::Bottom, false},
+                                           ImageCase{"Left", TTabPosition::Left, true},
+                                           ImageCase{"Right", TTabPosition::Right, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(XPPageControlPainter, NoActivePagePaintsEveryTabPlain)
 {
     const QImage image = Paint(Pages({First, Second}, -1));
