@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <optional>
 
 namespace vyr::xp::test {
@@ -77,6 +78,17 @@ inline std::optional<int> FirstRowOf(const QImage &image, TColor colour)
             if (At(image, x, y) == colour)
                 return y;
     return std::nullopt;
+}
+
+// Pixels of exactly the colour c inside r (the part of r that lies in the image).
+inline int CountOf(const QImage &image, const QRect &r, TColor c)
+{
+    const QRect inside = r.intersected(image.rect());
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += At(image, x, y) == c;
+    return n;
 }
 
 } // namespace vyr::xp::test
