@@ -8,9 +8,10 @@
 namespace vyr {
 namespace {
 
-QTextCharFormat FormatFor(quint8 styles)
+QTextCharFormat FormatFor(quint8 styles, const QColor &color)
 {
     QTextCharFormat format;
+    format.setForeground(color);
     format.setFontWeight((styles & tsBold) ? QFont::Bold : QFont::Normal);
     format.setFontItalic((styles & tsItalic) != 0);
     format.setFontUnderline((styles & tsUnderline) != 0);
@@ -19,7 +20,7 @@ QTextCharFormat FormatFor(quint8 styles)
 
 } // namespace
 
-void BuildMessageDocument(QTextDocument &document, const StyledText &text, const QFont &font)
+void BuildMessageDocument(QTextDocument &document, const StyledText &text, const QFont &font, const QColor &color)
 {
     document.clear();
     document.setDocumentMargin(0);
@@ -30,12 +31,12 @@ void BuildMessageDocument(QTextDocument &document, const StyledText &text, const
     document.setTextWidth(-1);
 
     QTextCursor cursor(&document);
-    cursor.setCharFormat(FormatFor(0));
+    cursor.setCharFormat(FormatFor(0, color));
     qsizetype i = 0;
     const qsizetype size = text.text.size();
     while (i < size) {
         if (text.text.at(i) == u'\r') {
-            cursor.insertBlock(cursor.blockFormat(), FormatFor(text.styles[size_t(i)]));
+            cursor.insertBlock(cursor.blockFormat(), FormatFor(text.styles[size_t(i)], color));
             ++i;
             continue;
         }
@@ -43,7 +44,7 @@ void BuildMessageDocument(QTextDocument &document, const StyledText &text, const
         qsizetype end = i + 1;
         while (end < size && text.text.at(end) != u'\r' && text.styles[size_t(end)] == text.styles[size_t(i)])
             ++end;
-        cursor.insertText(text.text.mid(i, end - i), FormatFor(text.styles[size_t(i)]));
+        cursor.insertText(text.text.mid(i, end - i), FormatFor(text.styles[size_t(i)], color));
         i = end;
     }
 }

@@ -4,6 +4,7 @@
 // exactly the widest line by the height of all lines.
 #include "components/msgdlg/style_tags.h"
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 
@@ -11,7 +12,8 @@ class QTextDocument;
 
 namespace vyr {
 
-void BuildMessageDocument(QTextDocument &document, const StyledText &text, const QFont &font);
+// The text in the message font and its colour.
+void BuildMessageDocument(QTextDocument &document, const StyledText &text, const QFont &font, const QColor &color);
 
 // Width of the widest line and total height of the lines, in whole pixels.
 QSize MeasureMessage(const QTextDocument &document);

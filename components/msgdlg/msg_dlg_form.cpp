@@ -61,7 +61,7 @@ TMsgDlgForm::TMsgDlgForm(const MsgDlgSettings &s) : QDialog(nullptr, DialogFlags
     FMessage = new TMsgText(this);
     FMessage->setObjectName(QStringLiteral("Message"));
     BuildMessageDocument(FMessage->Document(), ApplyStyleTags(WithLineBreaks(s.text, s.lineSeparator)),
-                         s.messageFont);
+                         s.messageFont, s.messageFontColor);
     const QSize textSize = MeasureMessage(FMessage->Document());
 
     FLayout = LayoutMsgDlg({s.showIcon, textSize.width(), textSize.height(), s.buttons.Count(),

@@ -45,4 +45,10 @@ MsgDlgLayout LayoutMsgDlg(const MsgDlgLayoutInput &in)
     return out;
 }
 
+QPoint CentredOuterTopLeft(const QRect &area, QSize client, const QMargins &frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
 } // namespace vyr

@@ -2,6 +2,8 @@
 // Where the parts of a message dialog go, from the measured size of its text alone:
 // icon at the top left, text to its right (centred on the icon's band when lower
 // than it), the row of buttons centred under both. No window is needed.
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -31,5 +33,10 @@ struct MsgDlgLayout
 };
 
 MsgDlgLayout LayoutMsgDlg(const MsgDlgLayoutInput &in);
+
+// The outer top-left corner that centres a window of this client size and frame on
+// the screen area: the window with its title bar and borders is centred, not its
+// client area.
+QPoint CentredOuterTopLeft(const QRect &area, QSize client, const QMargins &frame);
 
 } // namespace vyr

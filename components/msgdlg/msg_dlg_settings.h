@@ -19,6 +19,7 @@ struct MsgDlgSettings
     QString title;              // empty: the type's word
     QChar lineSeparator = u'|';
     QFont messageFont;
+    QColor messageFontColor = Qt::black; // the message font's colour
     QFont buttonFont;
     QColor color;
     int indent = 14;

@@ -2,6 +2,7 @@
 
 #include "components/msgdlg/msg_countdown.h"
 #include "components/msgdlg/msg_dlg_form.h"
+#include "components/msgdlg/msg_dlg_layout.h"
 #include "components/msgdlg/msg_dlg_tables.h"
 #include "platform/sound.h"
 
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <memory>
 #include <utility>
 
@@ -25,6 +27,20 @@ TZqMsgDlg::THelpSystem &HelpSystem()
 {
     static TZqMsgDlg::THelpSystem help;
     return help;
+}
+
+// The window manager's frame around a window that has not been shown yet: its own
+// once known, otherwise that of a top-level window already on the screen, which
+// the same window manager decorates alike.
+QMargins FrameMarginsFor(const QWidget &window)
+{
+    if (const QWindow *handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    for (const QWidget *shown : QApplication::topLevelWidgets())
+        if (shown != &window && shown->isVisible() && shown->windowHandle())
+            if (const QMargins m = shown->windowHandle()->frameMargins(); !m.isNull())
+                return m;
+    return {};
 }
 
 } // namespace
@@ -52,6 +68,7 @@ MsgDlgSettings TZqMsgDlg::Settings() const
 {
     MsgDlgSettings s = FSettings;
     s.color = xp::ToQColor(FColor, QApplication::palette());
+    s.messageFontColor = xp::ToQColor(FMessageFontColor, QApplication::palette());
     return s;
 }
 
@@ -64,9 +81,7 @@ void TZqMsgDlg::Place(QWidget &window) const
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    window.move(CentredOuterTopLeft(screen->geometry(), window.size(), FrameMarginsFor(window)));
 }
 
 quint16 TZqMsgDlg::MessageDlg(const QString &Msg, TMsgDlgType AType, TMsgDlgButtons AButtons, qint32 HelpCtx)

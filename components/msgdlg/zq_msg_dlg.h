@@ -74,6 +74,9 @@ public:
     void SetLineSeparator(QChar value) { FSettings.lineSeparator = value; }
     const QFont &MessageFont() const { return FSettings.messageFont; }
     void SetMessageFont(const QFont &value) { FSettings.messageFont = value; }
+    // The message font's colour; a system colour is resolved when shown.
+    xp::TColor MessageFontColor() const { return FMessageFontColor; }
+    void SetMessageFontColor(xp::TColor value) { FMessageFontColor = value; }
     TMsgDlgType MessageType() const { return FSettings.type; }
     void SetMessageType(TMsgDlgType value) { FSettings.type = value; }
     qint32 PosLeft() const { return FPosLeft; }
@@ -116,6 +119,7 @@ private:
     // The properties each dialog is built from; the colour is resolved when shown.
     MsgDlgSettings FSettings;
     xp::TColor FColor = xp::clBtnFace;
+    xp::TColor FMessageFontColor = xp::clWindowText;
     TZqBeepSound FBeepSound = bsNone;
     qint32 FPosLeft = 0;
     qint32 FPosTop = 0;

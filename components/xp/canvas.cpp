@@ -86,6 +86,20 @@ TColor TBitmap::TransparentColor() const
     return FromQRgb(Image.pixel(0, Image.height() - 1));
 }
 
+bool TBitmap::SpeaksForItsAlpha() const
+{
+    if (FixedTransparentColor || IsEmpty() || !Image.hasAlphaChannel())
+        return false;
+    const QImage argb = Image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 0xFF)
+                return true;
+    }
+    return false;
+}
+
 TCanvas::TCanvas(QWidget &widget, TSurface surface)
     : FOwnPainter(std::make_unique<QPainter>(&widget))
 {
@@ -373,6 +387,12 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap &bitmap)
         return;
     const int w = bitmap.Width();
     const int h = bitmap.Height();
+    if (bitmap.SpeaksForItsAlpha()) {
+        TPainterSaver saver(*FPainter);
+        FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        FPainter->drawImage(QPoint(x, y), bitmap.Image);
+        return;
+    }
     CopyTransparent({x, y, x + w, y + h}, bitmap.Image, {0, 0, w, h}, bitmap.TransparentColor());
 }
 

@@ -70,6 +70,9 @@ struct TBitmap {
     int Width() const { return Image.isNull() ? 0 : Image.width(); }
     int Height() const { return Image.isNull() ? 0 : Image.height(); }
     TColor TransparentColor() const;
+    // A picture with an alpha channel that it uses says itself where it is
+    // transparent: its copies keep no colour out, they blend it.
+    bool SpeaksForItsAlpha() const;
 };
 
 // Which part of a widget a canvas covers: the whole window, border included, with

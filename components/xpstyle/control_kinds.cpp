@@ -50,7 +50,12 @@ bool IsButtonControl(const QWidget *w)
 }
 
 bool IsSpeedButton(const QWidget *w) { return qobject_cast<const QToolButton *>(w) && !OnToolBar(w) && !IsNeverHooked(w); }
-bool IsToolButton(const QWidget *w) { return qobject_cast<const QToolButton *>(w) && OnToolBar(w) && !IsNeverHooked(w); }
+// Qt's separators of a tool bar are the toolkit's divider buttons.
+bool IsToolBarSeparator(const QWidget *w) { return w->inherits("QToolBarSeparator"); }
+bool IsToolButton(const QWidget *w)
+{
+    return (qobject_cast<const QToolButton *>(w) && OnToolBar(w) && !IsNeverHooked(w)) || IsToolBarSeparator(w);
+}
 bool IsGroupBox(const QWidget *w) { return qobject_cast<const QGroupBox *>(w) != nullptr; }
 bool IsListBox(const QWidget *w) { return qobject_cast<const QListView *>(w) != nullptr; }
 bool IsPageControl(const QWidget *w) { return qobject_cast<const QTabWidget *>(w) != nullptr; }
@@ -105,7 +110,9 @@ bool IsKind(const QWidget *widget, TControlKind kind)
     return false;
 }
 
-bool IsGraphicControl(const QWidget *widget) { return widget && IsSpeedButton(widget); }
+// Speed buttons and tool-bar buttons are drawn by the toolkit on their parent's
+// surface.
+bool IsGraphicControl(const QWidget *widget) { return widget && (IsSpeedButton(widget) || IsToolButton(widget)); }
 
 namespace {
 

@@ -16,7 +16,7 @@ enum class TControlKind {
     CustomGroupBox,  // QGroupBox
     CustomListBox,   // QListView, QListWidget
     PageControl,     // QTabWidget
-    ToolButton,      // a QToolButton on a QToolBar
+    ToolButton,      // a QToolButton on a QToolBar, or the bar's separator
     CustomGrid,      // QTableView, data grids included
     CustomCombo,     // QComboBox
     CustomDrawGrid,  // QTableWidget: the grid that holds its own cells
@@ -30,8 +30,9 @@ std::optional<TControlKind> HandledKind(const QWidget *widget);
 // True for the kinds a single test names (a class test also takes descendants).
 bool IsKind(const QWidget *widget, TControlKind kind);
 
-// The toolkit draws a speed button on its parent's surface (a graphic control):
-// such a control is repainted, not invalidated, on mouse up and mouse enter.
+// The toolkit draws speed buttons and tool-bar buttons on their parent's surface
+// (graphic controls): such a control is repainted, not invalidated, on mouse up and
+// mouse enter, and its own painting never runs while it is hooked.
 bool IsGraphicControl(const QWidget *widget);
 
 // The controls inside a container, index 0 upward: its child widgets that are not

@@ -2,6 +2,7 @@
 
 #include "components/xpstyle/control_kinds.h"
 #include "components/xpstyle/hook_reactions.h"
+#include "components/xpstyle/painter_states_of.h"
 #include "components/xpstyle/zq_xp_style.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QHash>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace vyr {
@@ -29,6 +32,36 @@ bool PassesThroughHook(QEvent::Type type)
 }
 
 constexpr char AttachedProperty[] = "vyrXPHookDispatcher";
+
+// The hooked page control whose tab row the widget is, or none.
+QWidget *PageControlOfTabRow(QWidget *widget)
+{
+    auto *pages = qobject_cast<QTabWidget *>(widget->parentWidget());
+    if (!pages || !qobject_cast<QTabBar *>(widget) || !THookWindowProc::Of(pages))
+        return nullptr;
+    return pages;
+}
+
+bool MovesTheMouse(QEvent::Type type)
+{
+    return type == QEvent::MouseMove || type == QEvent::HoverMove || type == QEvent::Leave
+        || type == QEvent::HoverLeave;
+}
+
+// Qt keeps a page control's tabs in a child widget over the control. The hooked
+// control paints its tabs itself, under that widget, which draws nothing of its own
+// then; the mouse moving over the tabs repaints the control for its hot tab.
+bool TabRowEvent(QWidget *widget, QEvent *event)
+{
+    QWidget *pages = PageControlOfTabRow(widget);
+    if (!pages)
+        return false;
+    if (event->type() == QEvent::Paint)
+        return true;
+    if (MovesTheMouse(event->type()) && pages->isEnabled())
+        pages->update();
+    return false;
+}
 
 } // namespace
 
@@ -59,8 +92,10 @@ bool THookDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (!watched->isWidgetType())
         return false;
-    THookWindowProc *hook = THookWindowProc::Of(static_cast<QWidget *>(watched));
-    return hook ? hook->HookWndProc(event) : false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (THookWindowProc *hook = THookWindowProc::Of(widget))
+        return hook->HookWndProc(event);
+    return TabRowEvent(widget, event);
 }
 
 THookWindowProc::THookWindowProc(TZqXPStyle *AOwner, QWidget *control)
@@ -68,6 +103,8 @@ THookWindowProc::THookWindowProc(TZqXPStyle *AOwner, QWidget *control)
 {
     Hooks().insert(control, this);
     THookDispatcher::Attach(control);
+    if (auto *pages = qobject_cast<QTabWidget *>(control))
+        THookDispatcher::Attach(xpstyle::TabBarOf(*pages));
 }
 
 THookWindowProc::~THookWindowProc()
@@ -114,7 +151,7 @@ bool THookWindowProc::HookWndProc(QEvent *event)
 void THookWindowProc::HandleMessage(QEvent &event)
 {
     QWidget *ctl = FControl;
-    const bool speedButtonPaint = event.type() == QEvent::Paint && xpstyle::IsGraphicControl(ctl);
+    const bool ownPaintingSuppressed = event.type() == QEvent::Paint && xpstyle::IsGraphicControl(ctl);
 
     // The combo box's button shows pressed before the control opens its list.
     if (event.type() == QEvent::MouseButtonPress && static_cast<QMouseEvent &>(event).button() == Qt::LeftButton
@@ -123,12 +160,13 @@ void THookWindowProc::HandleMessage(QEvent &event)
         ctl->repaint();
     }
 
-    // A speed button's own painting never runs while it is hooked.
-    if (!speedButtonPaint)
+    // A speed or tool-bar button's own painting never runs while it is hooked.
+    if (!ownPaintingSuppressed)
         static_cast<QObject *>(ctl)->event(&event);
     if (!FControl)
         return; // the control went away while it handled the event
 
+    FMsg = event.type();
     if (const THookReaction react = ReactionFor(event.type()))
         react(*this, event);
 }

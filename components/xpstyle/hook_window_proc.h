@@ -11,10 +11,10 @@
 // would be passed by: while a style exists, the dispatcher is put on every widget
 // as the widget is created (QEvent::Create, the end of QWidget's constructor), and
 // a widget that existed before gets it when it is hooked.
+#include <QEvent>
 #include <QObject>
 #include <QtGlobal>
 
-class QEvent;
 class QWidget;
 
 namespace vyr {
@@ -37,6 +37,8 @@ public:
     bool LButtonDown() const { return FLButtonDown; }
     bool MouseOver() const { return FMouseOver; }
     bool Pressed() const { return FPressed; }
+    // The message being handled (the last one, between messages).
+    QEvent::Type Msg() const { return FMsg; }
 
     // The painter of the control's kind, on the control's surface. Qt paints only
     // inside a paint event: call it there (the hook does so after the control's own
@@ -63,6 +65,7 @@ private:
     bool FLButtonDown = false;
     bool FMouseOver = false;
     bool FPressed = false;
+    QEvent::Type FMsg = QEvent::None;
 
     int FDepth = 0;        // events being handled right now (they nest)
     bool FOrphan = false;  // the control is gone; free the hook when FDepth drops to 0

@@ -4,21 +4,24 @@
 #include "components/xp/arrow_button.h"
 #include "components/xp/color.h"
 #include "components/xpstyle/control_kinds.h"
+#include "components/xpstyle/control_surface.h"
 #include "components/xpstyle/custom_status_bar.h"
 #include "components/xpstyle/hook_window_proc.h"
+#include "components/xpstyle/painter_states_of.h"
 #include "components/xpstyle/painters.h"
 #include "components/xpstyle/screen.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -28,30 +31,6 @@ namespace vyr {
 namespace {
 
 using namespace xpstyle;
-
-TRect ClientRect(const QWidget &w)
-{
-    const QRect client = w.contentsRect();
-    return TRect{0, 0, client.width(), client.height()};
-}
-
-TRect WindowRect(const QWidget &w) { return TRect{0, 0, w.width(), w.height()}; }
-
-// The control's Color: what its text stands on (a scroll area's viewport).
-xp::TColor ControlColor(const QWidget &w)
-{
-    const QWidget *surface = &w;
-    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(&w); area && area->viewport())
-        surface = area->viewport();
-    return xp::FromQColor(surface->palette().color(surface->backgroundRole()));
-}
-
-// The colour of what the control stands on.
-xp::TColor ParentColor(const QWidget &w)
-{
-    const QWidget *parent = w.parentWidget() ? w.parentWidget() : &w;
-    return xp::FromQColor(parent->palette().color(parent->backgroundRole()));
-}
 
 // The sunken client edge: a framed line edit, a sunken frame.
 bool HasSunkenEdge(const QWidget &w)
@@ -152,7 +131,7 @@ void PaintComboButtonOf(THookWindowProc &hook)
     TRect r = ClientRect(combo);
     r.Shrink(2);
     r.Left = r.Right - ComboButtonWidth;
-    const QPoint mouse = combo.mapFromGlobal(QCursor::pos());
+    const QPoint mouse = MousePosition(combo);
     xp::TArrowButtonState state;
     state.Enabled = combo.isEnabled();
     // A list-only combo box shows its button hot wherever the mouse is over it.
@@ -192,6 +171,49 @@ void PaintSpeedButtonOf(THookWindowProc &hook)
     PaintSpeedButton(canvas, ClientRect(button), state);
 }
 
+void PaintCheckBoxOf(THookWindowProc &hook)
+{
+    auto &box = static_cast<QCheckBox &>(*hook.Control());
+    TCanvas canvas(box, xp::TSurface::Client);
+    PaintCheckBox(canvas, ClientRect(box), CheckBoxStateOf(box, hook));
+}
+
+void PaintRadioButtonOf(THookWindowProc &hook)
+{
+    auto &button = static_cast<QRadioButton &>(*hook.Control());
+    TCanvas canvas(button, xp::TSurface::Client);
+    PaintRadioButton(canvas, ClientRect(button), RadioButtonStateOf(button, hook));
+}
+
+// A group box's client area is the whole control: Qt's contents rectangle leaves
+// out the title the painter draws.
+void PaintGroupBoxOf(THookWindowProc &hook)
+{
+    auto &box = static_cast<QGroupBox &>(*hook.Control());
+    const TGroupBoxState state = GroupBoxStateOf(box, hook.Msg());
+    TCanvas canvas(box, xp::TSurface::Window);
+    // Qt draws its frame and title elsewhere than the two lines the painter erases:
+    // the whole face goes under the control's colour first (its children paint
+    // after it).
+    if (!IsMouseTrackingMessage(state.Msg))
+        canvas.FillRect(WindowRect(box), state.Color);
+    PaintGroupBox(canvas, WindowRect(box), state);
+}
+
+void PaintToolButtonOf(THookWindowProc &hook)
+{
+    QWidget &button = *hook.Control();
+    TCanvas canvas(button, xp::TSurface::Client);
+    PaintToolButton(canvas, ClientRect(button), ToolButtonStateOf(button));
+}
+
+void PaintPageControlOf(THookWindowProc &hook)
+{
+    auto &pages = static_cast<QTabWidget &>(*hook.Control());
+    TCanvas canvas(pages, xp::TSurface::Client);
+    PaintPageControl(canvas, ClientRect(pages), PageControlStateOf(pages, hook.Msg()));
+}
+
 bool TakesEditFrame(const QWidget *w)
 {
     return IsKind(w, TControlKind::CustomEdit) || IsKind(w, TControlKind::CustomListBox)
@@ -210,8 +232,6 @@ bool IsStatusBar(const QWidget *w) { return IsKind(w, TControlKind::CustomStatus
 
 struct TPainterRow {
     bool (*Test)(const QWidget *);
-    // nullptr: a kind that the program's windows do not show; its painter is still
-    // to be written, and such a control keeps its own look under the hook.
     void (*Paint)(THookWindowProc &);
 };
 
@@ -223,11 +243,11 @@ constexpr std::array<TPainterRow, 11> Painters{{
     {&IsBitBtn, &PaintBitButtonOf},
     {&IsPushButton, &PaintPushButtonOf},
     {&IsSpeed, &PaintSpeedButtonOf},
-    {&IsToolBarButton, nullptr}, // PaintToolButton
-    {&IsCheckBox, nullptr},     // PaintCheckBox
-    {&IsRadioButton, nullptr},  // PaintRadioButton
-    {&IsGroupBox, nullptr},     // PaintGroupBox
-    {&IsPageControl, nullptr},  // PaintPageControl
+    {&IsToolBarButton, &PaintToolButtonOf},
+    {&IsCheckBox, &PaintCheckBoxOf},
+    {&IsRadioButton, &PaintRadioButtonOf},
+    {&IsGroupBox, &PaintGroupBoxOf},
+    {&IsPageControl, &PaintPageControlOf},
     {&IsCombo, &PaintComboButtonOf},
     {&IsStatusBar, &PaintStatusBarOf},
 }};
@@ -240,8 +260,7 @@ void THookWindowProc::PaintControl()
         return;
     for (const TPainterRow &row : Painters) {
         if (row.Test(FControl)) {
-            if (row.Paint)
-                row.Paint(*this);
+            row.Paint(*this);
             return;
         }
     }

@@ -1,3 +1,4 @@
+#include "components/xp/frames.h"
 #include "components/xp/palette.h"
 #include "components/xpstyle/painters.h"
 
@@ -17,6 +18,9 @@ void PaintEditFrame(TCanvas &canvas, const TRect &window, const TEditFrameState 
     r.Shrink(1);
     canvas.SetPenColor(state.ControlColor);
     canvas.Rectangle(r);
+    // The toolkit's frame is rounded: its corners reach one pixel further in than
+    // its sides, and would stay as a stray pixel in each corner.
+    xp::SetCornerPixels(canvas, r.Shrunk(1), state.ControlColor, state.ControlColor);
 }
 
 } // namespace vyr::xpstyle

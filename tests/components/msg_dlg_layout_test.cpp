@@ -67,3 +67,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LayoutCase> &info) { return info.param.name; });
 
 } // namespace
+
+// The outer window is centred: a title bar moves the client area down by its
+// height, not by half of it.
+struct CentreCase {
+    const char *name;
+    QMargins frame;
+    QPoint topLeft;
+};
+
+class CentredOuterTopLeftTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentredOuterTopLeftTest, CentresTheWindowWithItsFrame)
+{
+    const CentreCase c = GetParam();
+    EXPECT_EQ(vyr::CentredOuterTopLeft(QRect(0, 0, 1000, 800), QSize(300, 200), c.frame), c.topLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CentredOuterTopLeftTest,
+                         ::testing::Values(CentreCase{"NoFrame", QMargins(), QPoint(350, 300)},
+                                           CentreCase{"TitleBar", QMargins(0, 30, 0, 0), QPoint(350, 285)},
+                                           CentreCase{"TitleAndBorders", QMargins(4, 24, 4, 4), QPoint(346, 286)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CentredOuterTopLeft, OnAScreenAwayFromTheOrigin)
+{
+    EXPECT_EQ(vyr::CentredOuterTopLeft(QRect(1920, 100, 1000, 800), QSize(300, 200), QMargins(0, 30, 0, 0)),
+              QPoint(1920 + 350, 100 + 285));
+}

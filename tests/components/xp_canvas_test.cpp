@@ -217,6 +217,53 @@ TEST(TCanvas, FixedTransparentColourWinsOverTheBottomLeftPixel)
     EXPECT_EQ((TBitmap{glyph, Rgb(0, 255, 0)}).TransparentColor(), Rgb(0, 255, 0));
 }
 
+// A glyph with an alpha channel: its bottom-left pixel is transparent black, which
+// as a colour key would take every black pixel and every shadow with it.
+TEST(TCanvas, AlphaGlyphKeepsItsBlackPixelsAndBlendsItsShadows)
+{
+    QImage glyph(4, 2, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    glyph.setPixel(1, 0, qRgba(0, 0, 0, 255));
+    glyph.setPixel(2, 0, qRgba(0, 0, 0, 128));
+    glyph.setPixel(3, 0, qRgba(255, 0, 0, 255));
+    const TBitmap bitmap{glyph, std::nullopt};
+    EXPECT_TRUE(bitmap.SpeaksForItsAlpha());
+
+    for (const TBrushStyle brush : {TBrushStyle::Clear, TBrushStyle::Solid}) {
+        QImage image = Blank(6, 4);
+        {
+            TCanvas c(image);
+            c.SetBrushColor(Ink);
+            c.SetBrushStyle(brush);
+            c.DrawTransparent(1, 1, bitmap);
+        }
+        EXPECT_EQ(At(image, 2, 1), Rgb(0, 0, 0)) << "black stays";
+        const QColor shadow = image.pixelColor(3, 1);
+        EXPECT_NEAR(shadow.blue(), 0x10 / 2, 2) << "half of the paper through the shadow";
+        EXPECT_NEAR(shadow.red(), 0x30 / 2, 2);
+        EXPECT_EQ(At(image, 4, 1), Rgb(255, 0, 0));
+        EXPECT_EQ(At(image, 1, 1), Paper) << "transparent pixels show the canvas";
+        EXPECT_EQ(At(image, 1, 2), Paper);
+    }
+}
+
+// An opaque picture keeps the bottom-left rule, whatever its format.
+TEST(TCanvas, OpaqueGlyphWithAnAlphaFormatKeepsTheBottomLeftColourKey)
+{
+    QImage glyph(3, 2, QImage::Format_ARGB32);
+    glyph.fill(QColor(255, 0, 255));
+    glyph.setPixel(1, 0, qRgb(0, 0, 0));
+    const TBitmap bitmap{glyph, std::nullopt};
+    EXPECT_FALSE(bitmap.SpeaksForItsAlpha());
+    QImage image = Blank(5, 4);
+    {
+        TCanvas c(image);
+        c.SetBrushStyle(TBrushStyle::Clear);
+        c.DrawTransparent(1, 1, bitmap);
+    }
+    EXPECT_EQ(Inked(image), TPixelSet({{2, 1}}));
+}
+
 TEST(TCanvas, CalcRectSizesTheRectangleToTheText)
 {
     QImage image = Blank(100, 40);

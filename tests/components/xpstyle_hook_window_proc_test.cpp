@@ -15,7 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +37,8 @@ using vyr::THookWindowProc;
 using vyr::TZqXPStyle;
 namespace xp = vyr::xp;
 using vyr::xp::test::At;
+using vyr::xp::test::FirstColumnOf;
+using vyr::xp::test::FirstRowOf;
 
 namespace {
 
@@ -89,6 +98,8 @@ TEST_F(XPHook, EditFramePixelsOnlyWithTheSunkenEdge)
     EXPECT_EQ(At(e, 60, 21), xp::EditLine);
     EXPECT_EQ(At(e, 1, 11), xp::clWhite) << "the ring of the control's colour";
     EXPECT_EQ(At(e, 60, 1), xp::clWhite);
+    for (auto [x, y] : {std::pair{2, 2}, {117, 2}, {2, 19}, {117, 19}})
+        EXPECT_EQ(At(e, x, y), xp::clWhite) << "no pixel of Qt's rounded frame in the corner " << x << "," << y;
 
     const QImage b = Shot(bare);
     EXPECT_NE(At(b, 0, 11), xp::EditLine);
@@ -381,6 +392,113 @@ TEST_F(XPHook, AControlDeletedWhileItHandlesAnEventTakesItsHookSafely)
     QApplication::sendEvent(edit, &key);
     EXPECT_TRUE(edit.isNull());
     EXPECT_TRUE(style.findChildren<THookWindowProc *>().isEmpty());
+}
+
+// ---- Check boxes, radio buttons, group boxes, tool bars and page controls ----
+
+TEST_F(XPHook, EveryHookedKindIsPainted)
+{
+    auto *check = new QCheckBox(QStringLiteral("Marcar"), form.get());
+    check->setGeometry(10, 10, 100, 17);
+    auto *radio = new QRadioButton(QStringLiteral("Opção"), form.get());
+    radio->setGeometry(10, 30, 100, 18);
+    auto *group = new QGroupBox(QStringLiteral("Grupo"), form.get());
+    group->setGeometry(120, 10, 120, 60);
+    auto *bar = new QToolBar(form.get());
+    bar->setGeometry(10, 75, 200, 30);
+    QAction *checked = bar->addAction(QStringLiteral("Novo"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    QAction *separator = bar->addSeparator();
+    auto *pages = new QTabWidget(form.get());
+    pages->setGeometry(10, 110, 250, 80);
+    pages->addTab(new QWidget, QStringLiteral("Um"));
+    pages->addTab(new QWidget, QStringLiteral("Dois"));
+    ShowAndStyle();
+
+    EXPECT_EQ(At(Shot(check), 0, (17 - 13) / 2 - 1 + 6), xp::CheckBorder);
+    EXPECT_EQ(At(Shot(radio), 6, (18 - 14) / 2 + 1), xp::RadioRing);
+    EXPECT_EQ(At(Shot(group), 1, 30), xp::GroupFrame);
+
+    QWidget *down = bar->widgetForAction(checked);
+    ASSERT_TRUE(THookWindowProc::Of(down));
+    EXPECT_EQ(At(Shot(down), down->width() / 2, 2), xp::ButtonDownFace);
+    QWidget *gap = bar->widgetForAction(separator);
+    ASSERT_TRUE(THookWindowProc::Of(gap));
+    const QImage gapShot = Shot(gap);
+    EXPECT_EQ(At(gapShot, gap->width() / 2 - 1, gap->height() / 2), xp::DisabledText);
+    EXPECT_EQ(At(gapShot, 0, 0), xp::FromQColor(form->palette().color(QPalette::Window))) << "the bar shows the form";
+
+    // The tabs are the page control's painting: Qt's tab row draws nothing over them.
+    const QImage pagesShot = Shot(pages);
+    const QTabBar *tabs = pages->findChild<QTabBar *>();
+    const QRect active = tabs->tabRect(0).translated(tabs->pos());
+    EXPECT_EQ(At(pagesShot, active.left() + 4, active.center().y()), xp::PageBody);
+    EXPECT_EQ(At(pagesShot, pages->width() - 1, pages->height() - 10), xp::PageBorder);
+}
+
+// A tab is hot where the mouse is, not where Qt's tab row last saw it.
+TEST_F(XPHook, TheTabUnderTheMouseShowsItsHotBar)
+{
+    auto *pages = new QTabWidget(form.get());
+    pages->setGeometry(10, 10, 250, 80);
+    pages->addTab(new QWidget, QStringLiteral("Um"));
+    pages->addTab(new QWidget, QStringLiteral("Dois"));
+    ShowAndStyle();
+    const QTabBar *tabs = pages->findChild<QTabBar *>();
+    const QRect second = tabs->tabRect(1).translated(tabs->pos());
+    const QPoint probe(second.left() + 6, second.top() + 1);
+
+    QCursor::setPos(form->mapToGlobal(QPoint(390, 190)));
+    EXPECT_EQ(At(Shot(pages), probe.x(), probe.y()), xp::TabFrame.OuterTopLeft);
+    QCursor::setPos(pages->mapToGlobal(second.center()));
+    EXPECT_EQ(At(Shot(pages), probe.x(), probe.y()), xp::TabHotBar);
+}
+
+TEST_F(XPHook, TheHookKeepsTheMessageItHandles)
+{
+    auto *group = new QGroupBox(QStringLiteral("Grupo"), form.get());
+    group->setGeometry(10, 10, 120, 60);
+    ShowAndStyle();
+    THookWindowProc *hook = THookWindowProc::Of(group);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+    QApplication::sendEvent(group, &enter);
+    EXPECT_EQ(hook->Msg(), QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(group, &leave);
+    EXPECT_EQ(hook->Msg(), QEvent::Leave);
+    group->repaint();
+    EXPECT_EQ(hook->Msg(), QEvent::Paint);
+}
+
+// The glyph, found by its edges, moves one pixel right and down while the mouse
+// or the space bar holds the button, and comes back when released.
+TEST_F(XPHook, BitmapButtonGlyphMovesWhileTheMouseOrTheSpaceBarHoldsIt)
+{
+    auto *button = new vyr::TBitBtn(form.get());
+    button->setGeometry(10, 10, 75, 25);
+    QImage glyph(10, 10, QImage::Format_RGB32);
+    glyph.fill(Qt::red);
+    glyph.setPixelColor(0, 9, Qt::magenta);
+    button->SetGlyph(QPixmap::fromImage(glyph));
+    ShowAndStyle();
+    button->setFocus();
+    const auto glyphAt = [&] {
+        const QImage shot = Shot(button);
+        return QPoint(FirstColumnOf(shot, 0x000000FF).value_or(-1), FirstRowOf(shot, 0x000000FF).value_or(-1));
+    };
+    const QPoint up = glyphAt();
+    ASSERT_EQ(up, QPoint((75 - 10) / 2, (25 - 10) / 2));
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_EQ(glyphAt(), up + QPoint(1, 1)) << "mouse down";
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 12));
+    EXPECT_EQ(glyphAt(), up) << "mouse released";
+
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_EQ(glyphAt(), up + QPoint(1, 1)) << "space held";
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_EQ(glyphAt(), up) << "space released";
 }
 
 // ---- Status bar ----

@@ -14,20 +14,13 @@ using namespace vyr::xpstyle;
 namespace xp = vyr::xp;
 using vyr::xp::test::At;
 using vyr::xp::test::BlankImage;
+using vyr::xp::test::FixedPalette;
+using vyr::xp::test::FirstColumnOf;
+using vyr::xp::test::FirstRowOf;
+using vyr::xp::test::FirstInkColumn;
+using vyr::xp::test::Painted;
 
 namespace {
-
-// A fixed palette: system colours must not depend on the machine.
-QPalette FixedPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
-    p.setColor(QPalette::Button, QColor(0xEC, 0xE9, 0xD8));
-    p.setColor(QPalette::Dark, QColor(0xAC, 0xA8, 0x99));
-    p.setColor(QPalette::ButtonText, Qt::black);
-    return p;
-}
 
 constexpr xp::TColor Grey = 0x00808080;
 
@@ -59,11 +52,15 @@ TEST_P(XPEditFramePainter, BlueLineAndRingOnlyWhereTheEdgeIsSunkenOrOnCombos)
             EXPECT_EQ(At(image, x, y), xp::EditLine) << x << "," << y;
         for (auto [x, y] : {std::pair{1, 1}, {38, 1}, {1, 18}, {38, 18}, {20, 1}, {1, 10}})
             EXPECT_EQ(At(image, x, y), 0x00E0F0FFu) << x << "," << y;
+        // The toolkit's rounded frame reaches one pixel further in at its corners.
+        for (auto [x, y] : {std::pair{2, 2}, {37, 2}, {2, 17}, {37, 17}})
+            EXPECT_EQ(At(image, x, y), 0x00E0F0FFu) << "corner " << x << "," << y;
     } else {
         EXPECT_EQ(At(image, 0, 0), Grey);
-        EXPECT_EQ(At(image, 1, 1), Grey);
+        EXPECT_EQ(At(image, 2, 2), Grey);
     }
-    EXPECT_EQ(At(image, 2, 2), Grey) << "the inside is left alone";
+    for (auto [x, y] : {std::pair{3, 2}, {2, 3}, {3, 3}, {20, 2}})
+        EXPECT_EQ(At(image, x, y), Grey) << "the inside is left alone " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XPEditFramePainter,
@@ -367,10 +364,12 @@ TEST_P(XPBitButtonGlyph, ImageByStateAndCount)
     state.Hot = c.held;
     EXPECT_EQ(BitButtonGlyphIndex(state), c.index);
     const QImage image = PaintButton(state, &PaintBitButton);
-    // Empty caption: the glyph is centred, one pixel right and down when held.
+    // Empty caption: the glyph is centred, one pixel right and down when held. Its
+    // image is found by its colour, and where its edges lie.
     const int shift = c.held ? 1 : 0;
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-    EXPECT_EQ(image.pixelColor((BW - 10) / 2 + 5 + shift, (BH - 10) / 2 + 5 + shift), colours[c.index]);
+    const xp::TColor colours[] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF};
+    EXPECT_EQ(FirstColumnOf(image, colours[c.index]), (BW - 10) / 2 + shift);
+    EXPECT_EQ(FirstRowOf(image, colours[c.index]), (BH - 10) / 2 + shift);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XPBitButtonGlyph,
@@ -391,6 +390,46 @@ TEST(XPBitButtonPainter, SameFaceAsThePushButton)
     for (auto [x, y] : {std::pair{1, 4}, {BW / 2, 0}, {0, 1}, {BW / 2, BH - 3}, {2, 2}})
         EXPECT_EQ(At(bit, x, y), At(push, x, y)) << x << "," << y;
 }
+
+// The pressed look moves glyph and caption one pixel right and down: the mouse held
+// on the button or the space bar held, whether or not the mouse is over it.
+struct ShiftCase {
+    const char *name;
+    bool lButtonDown, pressed, hot;
+    int shift;
+};
+
+class XPBitButtonShift : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(XPBitButtonShift, GlyphAndCaptionMoveWhenPressed)
+{
+    const ShiftCase c = GetParam();
+    TBitButtonState glyphOnly = BitButton(1);
+    TBitButtonState captionOnly = BitButton(1);
+    captionOnly.Glyph = {};
+    captionOnly.Caption = QStringLiteral("Ok");
+    const TBitButtonState released = glyphOnly;
+    const TBitButtonState releasedCaption = captionOnly;
+    for (TBitButtonState *state : {&glyphOnly, &captionOnly}) {
+        state->LButtonDown = c.lButtonDown;
+        state->Pressed = c.pressed;
+        state->Hot = c.hot;
+    }
+    const auto glyphLeft = [](const TBitButtonState &s) { return FirstColumnOf(PaintButton(s, &PaintBitButton), 0x000000FF); };
+    const auto glyphTop = [](const TBitButtonState &s) { return FirstRowOf(PaintButton(s, &PaintBitButton), 0x000000FF); };
+    const auto inkLeft = [](const TBitButtonState &s) { return FirstInkColumn(PaintButton(s, &PaintBitButton)); };
+    ASSERT_TRUE(glyphLeft(released) && inkLeft(releasedCaption));
+    EXPECT_EQ(*glyphLeft(glyphOnly), *glyphLeft(released) + c.shift);
+    EXPECT_EQ(*glyphTop(glyphOnly), *glyphTop(released) + c.shift);
+    EXPECT_EQ(*inkLeft(captionOnly), *inkLeft(releasedCaption) + c.shift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XPBitButtonShift,
+                         ::testing::Values(ShiftCase{"Released", false, false, true, 0},
+                                           ShiftCase{"MouseDown", true, false, true, 1},
+                                           ShiftCase{"MouseDownMovedOff", true, false, false, 1},
+                                           ShiftCase{"SpaceHeld", false, true, false, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -444,6 +483,44 @@ INSTANTIATE_TEST_SUITE_P(
         FlatCase{"FlatDown", true, true, true, false, false, xp::ButtonDownFace, xp::DisabledText, xp::ButtonDownFace},
         FlatCase{"FlatDisabled", true, false, true, false, true, FlatBG, FlatBG, FlatBG}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A flat button's glyph moves when it is down, or pressed with the mouse over it;
+// pressed with the mouse elsewhere it stays.
+struct FlatShiftCase {
+    const char *name;
+    bool down, pressed, hot;
+    int shift;
+};
+
+class XPFlatButtonShift : public ::testing::TestWithParam<FlatShiftCase> {};
+
+TEST_P(XPFlatButtonShift, GlyphMovesWhenDownOrPressedAndHot)
+{
+    const FlatShiftCase c = GetParam();
+    TFlatButtonFace face;
+    face.Background = FlatBG;
+    face.Glyph = BitButton(1).Glyph;
+    const auto glyphAt = [](const TFlatButtonFace &f) {
+        const QImage image = Painted(BW, BH, FlatBG, f, &DrawFlatButtonFace);
+        return std::pair{FirstColumnOf(image, 0x000000FF), FirstRowOf(image, 0x000000FF)};
+    };
+    const auto [left, top] = glyphAt(face);
+    face.Down = c.down;
+    face.Pressed = c.pressed;
+    face.Hot = c.hot;
+    const auto [movedLeft, movedTop] = glyphAt(face);
+    ASSERT_TRUE(left && top && movedLeft && movedTop);
+    EXPECT_EQ(*left, (BW - 10) / 2);
+    EXPECT_EQ(*movedLeft, *left + c.shift);
+    EXPECT_EQ(*movedTop, *top + c.shift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XPFlatButtonShift,
+                         ::testing::Values(FlatShiftCase{"Hot", false, false, true, 0},
+                                           FlatShiftCase{"Down", true, false, false, 1},
+                                           FlatShiftCase{"PressedAndHot", false, true, true, 1},
+                                           FlatShiftCase{"PressedNotHot", false, true, false, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(XPSpeedButtonPainter, GlyphImageByState)
 {

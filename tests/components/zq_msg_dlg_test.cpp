@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -425,6 +427,31 @@ TEST_F(ZqMsgDlgTest, CaptionIsTheTypesWordAndCustomTakesTheApplications)
     }
     QApplication::setWindowIcon(previous);
     QApplication::setApplicationDisplayName(QString());
+}
+
+// The message font's colour reaches the message's ink; the default is the window
+// text colour.
+TEST_F(ZqMsgDlgTest, MessageFontColourInksTheText)
+{
+    EXPECT_EQ(msg->MessageFontColor(), xp::clWindowText);
+    const auto reddestInk = [&] {
+        int reddest = 0;
+        Answer([&](TMsgDlgForm &form) -> quint16 {
+            const QImage image = form.grab().toImage();
+            const QRect panel = form.Message()->geometry();
+            for (int y = panel.top(); y <= panel.bottom(); ++y)
+                for (int x = panel.left(); x <= panel.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    reddest = std::max(reddest, c.red() - std::max(c.green(), c.blue()));
+                }
+            return 0;
+        });
+        msg->MessageDlg(QStringLiteral("HHHH"), mtWarning, {mbOK}, 0);
+        return reddest;
+    };
+    EXPECT_LT(reddestInk(), 40) << "no red in the default ink";
+    msg->SetMessageFontColor(xp::Rgb(220, 0, 0));
+    EXPECT_GT(reddestInk(), 150);
 }
 
 TEST_F(ZqMsgDlgTest, ColorPaintsTheWindowAndTheTextsBackground)
