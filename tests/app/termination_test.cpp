@@ -78,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"SigtermInTheBoxShownWhileTheWindowIsMade", Install::NoBroadcastLib, {Launch}, SIGTERM},
                     Case{"SigintInTheBoxShownWhileTheWindowIsMade", Install::NoBroadcastLib, {}, SIGINT},
                     // Options of the toolkit after the launch argument are the program's
-                    // further arguments: ignored, not acted on (an unknown platform would abort).
+                    // further arguments: ignored, not acted on (an unknown platform would
+                    // abort). scripts/window-manager-test shows -reverse mirrors nothing.
                     Case{"PlatformOptionIsIgnored", Install::Catalogue,
-                         {Launch, QStringLiteral("-platform"), QStringLiteral("xyz")}, SIGTERM},
-                    Case{"ReverseOptionIsIgnored", Install::Catalogue, {Launch, QStringLiteral("-reverse")}, SIGTERM}),
+                         {Launch, QStringLiteral("-platform"), QStringLiteral("xyz")}, SIGTERM}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace
