@@ -16,6 +16,9 @@
 namespace vyr {
 namespace {
 
+// Ending on a signal is an orderly end like Sair's.
+constexpr int OrderlyExitCode = 0;
+
 sigset_t TerminationSet()
 {
     sigset_t set;
@@ -32,7 +35,7 @@ struct Watchdog {
         : wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
           sequence({.wakeLoop = [this] { Wake(); },
                     .cancelRequests = std::move(cancelRequests),
-                    .leave = [] { _exit(0); }})
+                    .leave = [] { _exit(OrderlyExitCode); }})
     {
     }
 
@@ -103,7 +106,7 @@ void TTerminationSignals::OnWoken()
     // returns at once. exit(), not quit(): quit() first asks every window to close
     // and gives up when one refuses. Both act only inside exec(), which is why main
     // makes the window from within the loop: the boxes shown while it is made end too.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(OrderlyExitCode);
     g_watchdog->sequence.Answered();
 }
 

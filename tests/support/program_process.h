@@ -47,7 +47,6 @@ public:
     QString Dir() const { return m_dir.path(); }
     QString Suite() const { return m_dir.path() + QStringLiteral("/VYR7/"); }
     QString TabDef() const { return Suite() + QStringLiteral("TABDEF/TABDEF.FDB"); }
-    QProcess &Process() { return m_process; }
 
     bool WriteIni(const QByteArray &contents)
     {
@@ -55,12 +54,11 @@ public:
         return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(contents) == contents.size();
     }
 
-    // Starts the program offscreen; `extraEnv` adds or replaces variables.
-    bool Start(const QStringList &args, const QProcessEnvironment &extraEnv = {})
+    // Starts the program offscreen.
+    bool Start(const QStringList &args)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(extraEnv);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start(m_dir.filePath(QStringLiteral("ajudavyr")), args);
@@ -83,6 +81,7 @@ public:
         return WaitForEnd();
     }
 
+private:
     int WaitForEnd()
     {
         if (!m_process.waitForFinished(EndBoundMs)) {
@@ -93,7 +92,6 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
-private:
     QTemporaryDir m_dir;
     bool m_valid = true;
     QProcess m_process;
