@@ -1,6 +1,7 @@
 #include "ui/grid_painter.h"
 
 #include "ui/bevel_lines.h"
+#include "ui/cell_text.h"
 #include "ui/painter_state.h"
 
 #include <QPainter>
@@ -24,9 +25,9 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
     }
     if (!state.text.isEmpty()) {
         p.setPen(text);
-        const QRect textRect = rect.adjusted(CellTextIndent, 1, -CellTextIndent - 1, -1);
+        const QRect textRect = CellTextRect(rect);
         p.setClipRect(textRect);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, state.text);
+        DrawCellText(p, textRect, state.text);
         p.setClipping(false);
     }
     p.setPen(GridColours::ColumnLine);
@@ -35,6 +36,11 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
         p.setPen(GridColours::GroupLine);
         p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
+}
+
+QRect CellTextRect(const QRect &cell)
+{
+    return cell.adjusted(CellTextIndent, CellTextTop, -CellTextIndent - 1, -CellTextBottom);
 }
 
 void PaintGridTitle(QPainter &p, const QRect &rect, const GridTitleState &state)
