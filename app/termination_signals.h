@@ -1,11 +1,14 @@
 #pragma once
-// SIGTERM and SIGINT end the program in order. Both are blocked in every thread
-// from the start of main (threads inherit the mask) and read from a signalfd that
-// a socket notifier watches on the UI thread, which then asks the event loop to
-// quit. The Firebird client library installs handlers of its own once loaded (the
-// default action then no longer ends the process, and its shutdown would race
-// ours); with the signals blocked none of them ever runs.
+// SIGTERM and SIGINT end the program with exit code 0 whatever the user-interface
+// thread is doing. Both are blocked in every thread from the start of main
+// (threads inherit the mask, so the Firebird client library's own handlers never
+// run) and taken by a watchdog thread with sigwait. The watchdog first wakes the
+// event loop through an eventfd that a socket notifier watches, which quits every
+// running loop (the clean path); when the loop does not answer in time it cancels
+// the running database request and leaves by itself (TTerminationSequence).
 #include <QObject>
+
+#include <functional>
 
 class QSocketNotifier;
 
@@ -14,22 +17,25 @@ namespace vyr {
 class TTerminationSignals : public QObject {
     Q_OBJECT
 public:
-    // Call first thing in main, before any thread exists.
-    static void Block();
+    // Call first thing in main, before any other thread exists: blocks the signals
+    // and starts the watchdog. `cancelRequests` runs on the watchdog's side.
+    static void Start(std::function<void()> cancelRequests);
 
+    // The event loop's side of the watchdog.
     explicit TTerminationSignals(QObject *parent = nullptr);
-    ~TTerminationSignals() override;
 
-    // A signal arrived (also before the event loop ran: exec() would then not end).
+    // A signal arrived (also before the event loop ran).
     static bool Requested();
+
+    // Main, once the clean path is complete: the watchdog has nothing left to do.
+    static void Finished();
 
 signals:
     void requested();
 
 private:
-    void OnReadable();
+    void OnWoken();
 
-    int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
 };
 

@@ -8,7 +8,30 @@
 
 #include "platform/win1252.h"
 
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace vyr {
+namespace {
+
+// The process's open attachments, for a cancel from another thread. An attachment
+// is listed from its attach to its detach, and detached under the lock, so a
+// cancel never reaches one that is gone.
+struct OpenAttachments {
+    std::mutex mutex;
+    std::vector<std::pair<Firebird::IMaster *, Firebird::IAttachment *>> list;
+};
+
+OpenAttachments &Attachments()
+{
+    // Never destroyed: a cancel may come while static destructors run.
+    static auto *attachments = new OpenAttachments;
+    return *attachments;
+}
+
+} // namespace
 
 TConexao::TConexao(QObject *parent)
     : QObject(parent), m_fallbackLibrary(QString::fromLatin1(SystemClientLibrary))
@@ -75,6 +98,8 @@ void TConexao::Open()
         return provider.p->attachDatabase(status, database.constData(), dpb->getBufferLength(status),
                                           dpb->getBuffer(status));
     });
+    std::lock_guard lock(Attachments().mutex);
+    Attachments().list.emplace_back(master, m_attachment);
     m_master = master;
 }
 
@@ -84,8 +109,27 @@ void TConexao::Close()
         return;
     Firebird::IAttachment *attachment = m_attachment;
     m_attachment = nullptr;
+    std::lock_guard lock(Attachments().mutex);
+    std::erase(Attachments().list, std::pair{m_master, attachment});
     // A detach that fails (the server went away) still drops our side.
     FinishOrRelease(m_master, attachment, [](auto *a, auto *status) { a->detach(status); });
+}
+
+void TConexao::CancelRunningRequests()
+{
+    // Held means a connection is detaching this very moment: no request of ours is
+    // running then, and waiting for the detach could take as long as the server
+    // keeps silent.
+    std::unique_lock lock(Attachments().mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    for (const auto &[master, attachment] : Attachments().list) {
+        Firebird::IStatus *status = master->getStatus();
+        Firebird::CheckStatusWrapper wrapper(status);
+        // Nothing running is not a failure worth a word: the program is leaving.
+        attachment->cancelOperation(&wrapper, fb_cancel_raise);
+        status->dispose();
+    }
 }
 
 } // namespace vyr

@@ -45,6 +45,12 @@ public:
     // The library loaded when the configured one does not exist (tests replace it).
     void SetFallbackLibrary(const QString &fileName) { m_fallbackLibrary = fileName; }
 
+    // Cancels the request running on every open connection of the process, from any
+    // thread (the termination watchdog's): the server stops it at once instead of
+    // working on for a client that is leaving. Never raises; may block while a
+    // connection is being closed.
+    static void CancelRunningRequests();
+
     bool Connected() const { return m_attachment != nullptr; }
     void Open();    // connects when closed; raises vyr::Erro with the driver's message
     void Close();

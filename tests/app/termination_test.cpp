@@ -1,13 +1,10 @@
-// The program ends in order (exit code 0) when asked by SIGTERM or SIGINT, also
-// with the Firebird client library loaded (which installs handlers of its own) and
-// while a modal box is open.
+// The program ends with exit code 0 on SIGTERM or SIGINT whatever it is doing: the
+// catalogue loaded (the Firebird client library, with handlers of its own, loaded
+// too), a box open before the window is shown or while FormShow runs, and options
+// of the toolkit after the launch argument change nothing.
 #include "tests/support/firebird_test_db.h"
+#include "tests/support/program_process.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,86 +13,75 @@ namespace {
 
 namespace t = vyr::test;
 
-class Termination : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-        for (const char *name : {"ajudavyr", "BCASTDLL.DLL"}) {
-            const QString from = bin + QString::fromLatin1(name), to = m_dir.filePath(QString::fromLatin1(name));
-            ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
-        }
-    }
-
-    void MakeInstallation()
-    {
-        const QString suite = m_dir.path() + QStringLiteral("/VYR7/");
-        t::MakeTestDatabase(suite + QStringLiteral("TABDEF/TABDEF.FDB"),
-                            t::MenusTableSql()
-                                + QStringLiteral("insert into MENUS (COD_MNU, MODULO_MNU, DESCRMENU_MNU, IDACAO_MNU) "
-                                                 "values (1, 'PRINCIPAL', 'Municípios', 1001);\n"));
-        QFile ini(m_dir.filePath(QStringLiteral("vyr.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[VYR]\nServidor=localhost\nSO_Servidor=LINUX\nSO_ServidorTabDef=LINUX\n"
-                                 "Caminho_Base_Dados=%1\nDiretorio_Servidor=%1\nPORTACON=%2\n"
-                                 "CaminhoDLLCON=/usr/lib/x86_64-linux-gnu/\nDLLCON=libfbclient.so.2\n")
-                      .arg(suite, t::TestFbPort())
-                      .toUtf8());
-    }
-
-    // Starts the program, lets it settle, sends `signal` and returns its exit code
-    // (-1 when it did not end within the time; it is then killed).
-    int RunAndSignal(const QStringList &args, int signal)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(m_dir.filePath(QStringLiteral("ajudavyr")), args);
-        EXPECT_TRUE(p.waitForStarted(10000));
-        QTest::qWait(2500);   // the window shown, FormShow run (load or box)
-        EXPECT_EQ(p.state(), QProcess::Running);
-        ::kill(pid_t(p.processId()), signal);
-        if (!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            return -1;
-        }
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        return p.exitCode();
-    }
-
-    QTemporaryDir m_dir;
+enum class Install {
+    Catalogue,        // TABDEF.FDB on the test server, one row
+    DeadServer,       // vyr.ini names a port nobody listens on: the load error box
+    NoBroadcastLib,   // the box "Could not load DLL" while the window is made
 };
 
-TEST_F(Termination, SigtermWithTheCatalogueLoaded)
+struct Case {
+    const char *name;
+    Install install;
+    QStringList args;
+    int signal;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
 {
-    MakeInstallation();
-    EXPECT_EQ(RunAndSignal({QStringLiteral("wreahebi")}, SIGTERM), 0);
+    *os << c.name;
 }
 
-TEST_F(Termination, SigintWithTheCatalogueLoaded)
+class Termination : public testing::TestWithParam<Case> {
+protected:
+    void Prepare(Install install)
+    {
+        switch (install) {
+        case Install::Catalogue:
+            t::MakeTestDatabase(m_program.TabDef(),
+                                t::MenusTableSql()
+                                    + QStringLiteral("insert into MENUS (COD_MNU, MODULO_MNU, DESCRMENU_MNU, "
+                                                     "IDACAO_MNU) values (1, 'PRINCIPAL', 'Municípios', 1001);\n"));
+            ASSERT_TRUE(m_program.WriteIni(t::TestServerIni(m_program.Suite(), t::TestFbPort())));
+            break;
+        case Install::DeadServer:
+            ASSERT_TRUE(m_program.WriteIni(t::TestServerIni(m_program.Suite(), t::DeadPort())));
+            break;
+        case Install::NoBroadcastLib:
+            ASSERT_TRUE(QFile::remove(m_program.Dir() + QStringLiteral("/BCASTDLL.DLL")));
+            ASSERT_TRUE(m_program.WriteIni(t::TestServerIni(m_program.Suite(), t::DeadPort())));
+            break;
+        }
+    }
+
+    t::ProgramProcess m_program;
+};
+
+TEST_P(Termination, EndsWithExitCodeZero)
 {
-    MakeInstallation();
-    EXPECT_EQ(RunAndSignal({QStringLiteral("wreahebi")}, SIGINT), 0);
+    const Case &c = GetParam();
+    ASSERT_TRUE(m_program.IsValid());
+    Prepare(c.install);
+    ASSERT_TRUE(m_program.Start(c.args));
+    ASSERT_TRUE(m_program.Settle());
+    EXPECT_EQ(m_program.SignalAndWait(c.signal), 0);
 }
 
-TEST_F(Termination, SigtermWhileTheLaunchGuardsBoxIsOpen)
-{
-    // Qt's own option after the first argument does not count as the first one.
-    EXPECT_EQ(RunAndSignal({QStringLiteral("-x"), QStringLiteral("wreahebi")}, SIGTERM), 0);
-}
+const QString Launch = QStringLiteral("wreahebi");
 
-TEST_F(Termination, SigtermWhileTheLoadErrorIsShown)
-{
-    QFile ini(m_dir.filePath(QStringLiteral("vyr.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[VYR]\nServidor=localhost\nSO_ServidorTabDef=LINUX\nPORTACON=1\n"
-              "CaminhoDLLCON=/usr/lib/x86_64-linux-gnu/\nDLLCON=libfbclient.so.2\n");
-    ini.close();
-    EXPECT_EQ(RunAndSignal({QStringLiteral("wreahebi")}, SIGTERM), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Termination,
+    testing::Values(Case{"SigtermWithTheCatalogueLoaded", Install::Catalogue, {Launch}, SIGTERM},
+                    Case{"SigintWithTheCatalogueLoaded", Install::Catalogue, {Launch}, SIGINT},
+                    // The first argument is "-x": refused, the launch guard's box is open.
+                    Case{"SigtermInTheLaunchGuardsBox", Install::DeadServer, {QStringLiteral("-x"), Launch}, SIGTERM},
+                    Case{"SigtermInTheLoadErrorBox", Install::DeadServer, {Launch}, SIGTERM},
+                    Case{"SigtermInTheBoxShownWhileTheWindowIsMade", Install::NoBroadcastLib, {Launch}, SIGTERM},
+                    Case{"SigintInTheBoxShownWhileTheWindowIsMade", Install::NoBroadcastLib, {}, SIGINT},
+                    // Options of the toolkit after the launch argument are the program's
+                    // further arguments: ignored, not acted on (an unknown platform would
+                    // abort). scripts/window-manager-test shows -reverse mirrors nothing.
+                    Case{"PlatformOptionIsIgnored", Install::Catalogue,
+                         {Launch, QStringLiteral("-platform"), QStringLiteral("xyz")}, SIGTERM}),
+    [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -61,10 +61,12 @@ inline QString SourceDir()
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
 }
 
-// The connection string of a database file on the test server.
-inline QString TestDsn(const QString &path)
+// The connection string of a database file on the test server (or on the server
+// at `port`).
+inline QString TestDsn(const QString &path, const QString &port = QString())
 {
-    return QStringLiteral("localhost/%1:%2").arg(TestFbPort(), QFileInfo(path).absoluteFilePath());
+    return QStringLiteral("localhost/%1:%2")
+        .arg(port.isEmpty() ? TestFbPort() : port, QFileInfo(path).absoluteFilePath());
 }
 
 // Runs UTF-8 SQL through isql-fb (-ch UTF8) as SYSDBA; `database` empty means the
@@ -91,20 +93,21 @@ inline QString RunIsql(const QString &database, const QString &sql)
     return out;
 }
 
-// Runs SQL on an existing database file through the test server.
-inline QString RunSql(const QString &path, const QString &sql)
+// Runs SQL on an existing database file through the test server (or the server at `port`).
+inline QString RunSql(const QString &path, const QString &sql, const QString &port = QString())
 {
-    return RunIsql(TestDsn(path), sql);
+    return RunIsql(TestDsn(path, port), sql);
 }
 
-// Creates `path` (its directory is made) through the test server, character set
-// WIN1252, then runs `sql` in it (UTF-8, isql syntax, commit included by the caller).
-inline void MakeTestDatabase(const QString &path, const QString &sql)
+// Creates `path` (its directory is made) through the test server (or the server at
+// `port`), character set WIN1252, then runs `sql` in it (UTF-8, isql syntax, commit
+// included by the caller).
+inline void MakeTestDatabase(const QString &path, const QString &sql, const QString &port = QString())
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     RunIsql(QString(),
             QStringLiteral("create database '%1' user 'SYSDBA' password 'vendaloro' default character set WIN1252;\n")
-                    .arg(TestDsn(path))
+                    .arg(TestDsn(path, port))
                 + sql + QStringLiteral("\ncommit;\n"));
 }
 
