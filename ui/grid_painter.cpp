@@ -1,6 +1,7 @@
 #include "ui/grid_painter.h"
 
 #include "ui/bevel_lines.h"
+#include "ui/match_painter.h"
 #include "ui/painter_state.h"
 
 #include <QPainter>
@@ -26,7 +27,11 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
         p.setPen(text);
         const QRect textRect = rect.adjusted(CellTextIndent, 1, -CellTextIndent - 1, -1);
         p.setClipRect(textRect);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, state.text);
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        if (state.matches.empty())
+            p.drawText(textRect, flags, state.text);
+        else
+            PaintMatchedText(p, textRect, {state.text, state.matches, p.font(), text, flags});
         p.setClipping(false);
     }
     p.setPen(GridColours::ColumnLine);
