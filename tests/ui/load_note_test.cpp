@@ -88,17 +88,21 @@ TEST_F(LoadNoteTest, LongLoadSaysHowFarItIsAndKeysWaitForIt)
     Show(log);   // FormShow's load, then the key
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
-    ASSERT_GE(log.noteTexts.size(), 2) << "the note was not painted during the load";
+    // The first load's notes: those painted before the key was handled. The key was
+    // posted at the first of them, so a second one shows that the load went on
+    // without handling it.
+    QStringList firstLoad;
+    for (int i = 0; i < log.noteTexts.size() && log.boxTextAtNote[i].isEmpty(); ++i)
+        firstLoad << log.noteTexts[i];
+    ASSERT_GE(firstLoad.size(), 2) << "the note was not painted again during the load";
     int previous = 0;
-    for (const QString &text : log.noteTexts) {
+    for (const QString &text : firstLoad) {
         const int rows = RowsIn(text);
         EXPECT_GT(rows, previous) << text.toStdString();
         EXPECT_LE(rows, BigCatalogueRows);
         previous = rows;
     }
-    // The key waited for the load's end, then searched.
-    for (const QString &box : log.boxTextAtNote)
-        EXPECT_TRUE(box.isEmpty());
+    // Then the key was handled: one more search.
     EXPECT_EQ(window->msk01->text(), QStringLiteral("X"));
     EXPECT_EQ(window->sqlAjuda()->CommandText(), SqlBase + MontaFiltro(QStringLiteral("X")) + SqlOrdem);
     EXPECT_FALSE(window->LoadNote()->isVisible());
