@@ -50,6 +50,23 @@ Pairs PairsOf(const QString &isqlOutput)
     return pairs;
 }
 
+// The pairs of bytes (a, b) whose characters the highlight finds `found` in each other.
+template <class Found>
+Pairs OursWhere(Found found)
+{
+    Pairs ours;
+    for (const auto &[a, ca] : CodePage())
+        for (const auto &[b, cb] : CodePage())
+            if (found(QString(ca), QString(cb)))
+                ours.emplace(a, b);
+    return ours;
+}
+
+bool Wildcard(const QString &c)
+{
+    return c == QLatin1String("%") || c == QLatin1String("_");
+}
+
 class ServerRule : public testing::Test {
 protected:
     void SetUp() override
@@ -70,11 +87,8 @@ TEST_F(ServerRule, ContainingFoldsTheLettersTheHighlightFolds)
 {
     const Pairs server = PairsOf(vyr::test::RunSql(
         m_db, QStringLiteral("select a.N, b.N from CH a join CH b on a.C containing b.C;\n")));
-    Pairs ours;
-    for (const auto &[a, ca] : CodePage())
-        for (const auto &[b, cb] : CodePage())
-            if (!vyr::ContainingMatches(QString(ca), {QString(cb)}).empty())
-                ours.emplace(a, b);
+    const Pairs ours = OursWhere(
+        [](const QString &text, const QString &word) { return !vyr::ContainingMatches(text, {word}).empty(); });
     EXPECT_GT(ours.size(), CodePage().size());   // more than each character with itself
     EXPECT_EQ(ours, server);
 }
@@ -83,11 +97,9 @@ TEST_F(ServerRule, LikeIsExact)
 {
     const Pairs server = PairsOf(vyr::test::RunSql(
         m_db, QStringLiteral("select a.N, b.N from CH a join CH b on a.C like b.C where b.C not in ('%', '_');\n")));
-    Pairs ours;
-    for (const auto &[a, ca] : CodePage())
-        for (const auto &[b, cb] : CodePage())
-            if (cb != QLatin1Char('%') && cb != QLatin1Char('_') && !vyr::LikeMatches(QString(ca), QString(cb)).empty())
-                ours.emplace(a, b);
+    const Pairs ours = OursWhere([](const QString &text, const QString &pattern) {
+        return !Wildcard(pattern) && !vyr::LikeMatches(text, pattern).empty();
+    });
     EXPECT_EQ(ours.size(), CodePage().size() - 2);   // each character with itself alone
     EXPECT_EQ(ours, server);
 }
