@@ -7,18 +7,19 @@
 //                               database part of the same reload (the provider's fetch).
 //                               Prints "rows N total_ms A db_ms B window_ms C share S"
 //                               (medians; share = window / db).
-//   ui-bench search INI RUNS MODE
-//                               RUNS changes of the search box between "DE" and "DE "
-//                               (one statement, the same rows, many of them with the
-//                               word marked), each timed from the change to the grid's
-//                               first paint; MODE "marked" as the help runs, "plain"
-//                               with the matches and the long load's note turned off.
-//                               Prints "rows N total_ms A" (median).
+//   ui-bench search INI RUNS    RUNS pairs of changes of the search box between "DE" and
+//                               "DE " (one statement, the same rows, many of them with
+//                               the word marked), each timed from the change to the
+//                               grid's first paint: in turns "marked" as the help runs,
+//                               and "plain" with the matches and the long load's note
+//                               turned off. Prints "rows N plain_ms A marked_ms B"
+//                               (medians).
 //   ui-bench start INI          from the window's creation to the grid's first paint
 //                               with the loaded catalogue (connect and first load
 //                               included). Prints "rows N start_ms A db_ms B".
 #include "ui/ajuda_vyr.h"
 #include "ui/db_grid.h"
+#include "ui/load_note.h"
 #include "ui/match_finder.h"
 
 #include <QApplication>
@@ -131,31 +132,34 @@ int Change(const QString &ini, int runs)
     return b.window->cdsAjuda()->Active() ? 0 : 1;
 }
 
-int Search(const QString &ini, int runs, const QString &mode)
+int Search(const QString &ini, int runs)
 {
-    const bool plain = mode == QLatin1String("plain");
     Bench b;
     b.Create(ini);
-    if (plain)
-        b.window->sqlAjuda()->SetProgress({});
     b.window->show();
     if (!b.WaitForFirstPaint()) {
         std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
         return 1;
     }
-    std::vector<double> total;
-    for (int i = 0; i < runs + 1; ++i) {
+    // The two ways in turns, so that both meet the same conditions of the machine.
+    vyr::TFAjudaVyr *w = b.window.get();
+    std::vector<double> plain, marked;
+    for (int i = 0; i < 2 * (runs + 1); ++i) {
+        const bool plainTurn = i % 2 == 0;
+        w->sqlAjuda()->SetProgress(plainTurn ? vyr::TSQLDataSet::Progress()
+                                             : [note = w->LoadNote()](int rows) { note->Progress(rows); });
         QElapsedTimer t;
         t.start();
-        b.window->msk01->setText(i % 2 ? QStringLiteral("DE ") : QStringLiteral("DE"));
-        if (plain)
-            b.window->DBGrid2->SetMatchFinder(vyr::MatchFinder());
+        w->msk01->setText(plainTurn ? QStringLiteral("DE") : QStringLiteral("DE "));
+        if (plainTurn)
+            w->DBGrid2->SetMatchFinder(vyr::MatchFinder());
         b.WaitForPaint();
-        if (i > 0)   // the first change warms the caches up
-            total.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (i < 2)
+            continue;   // the first changes warm the caches up
+        (plainTurn ? plain : marked).push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::printf("rows %d total_ms %.2f\n", b.window->dsAjuda()->rowCount(), Median(total));
-    return b.window->cdsAjuda()->Active() ? 0 : 1;
+    std::printf("rows %d plain_ms %.2f marked_ms %.2f\n", w->dsAjuda()->rowCount(), Median(plain), Median(marked));
+    return w->cdsAjuda()->Active() ? 0 : 1;
 }
 
 int Start(const QString &ini)
@@ -187,10 +191,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (args.size() == 3 && args[0] == QLatin1String("change"))
         return Change(args[1], args[2].toInt());
-    if (args.size() == 4 && args[0] == QLatin1String("search"))
-        return Search(args[1], args[2].toInt(), args[3]);
+    if (args.size() == 3 && args[0] == QLatin1String("search"))
+        return Search(args[1], args[2].toInt());
     if (args.size() == 2 && args[0] == QLatin1String("start"))
         return Start(args[1]);
-    std::fprintf(stderr, "usage: ui-bench change INI RUNS | ui-bench search INI RUNS plain|marked | ui-bench start INI\n");
+    std::fprintf(stderr, "usage: ui-bench change INI RUNS | ui-bench search INI RUNS | ui-bench start INI\n");
     return 2;
 }
