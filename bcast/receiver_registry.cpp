@@ -1,5 +1,7 @@
 #include "bcast/receiver_registry.h"
 
+#include "platform/bounded_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -13,7 +15,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 namespace vyr::bcast {
@@ -23,6 +24,10 @@ namespace {
 constexpr const char *CounterFile = "bcast.lock";
 constexpr const char *InfoSuffix = ".info";
 constexpr int ListenBacklog = 16;
+// An info file is a process id, a line break and a class name of at most 255 bytes.
+constexpr std::size_t InfoMaxBytes = 512;
+// The counter is one decimal number below 2^31.
+constexpr std::size_t CounterMaxBytes = 15;
 
 std::string InfoName(std::int32_t number)
 {
@@ -69,10 +74,10 @@ private:
 // are left for a later pass.
 void CleanUpStale(const RuntimeDir &dir, std::int32_t number)
 {
-    const Fd counter(::openat(dir.fd(), CounterFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Fd counter(OpenRegularFile(dir.fd(), CounterFile, O_RDWR | O_CREAT, Links::Refuse));
     if (counter.get() < 0 || ::flock(counter.get(), LOCK_EX | LOCK_NB) != 0)
         return;
-    const Fd info(::openat(dir.fd(), InfoName(number).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Fd info(OpenRegularFile(dir.fd(), InfoName(number).c_str(), O_RDONLY, Links::Refuse));
     if (info.get() >= 0 && ::flock(info.get(), LOCK_EX | LOCK_NB) == 0) {
         ::unlinkat(dir.fd(), SocketName(number).c_str(), 0);
         ::unlinkat(dir.fd(), InfoName(number).c_str(), 0);
@@ -81,9 +86,10 @@ void CleanUpStale(const RuntimeDir &dir, std::int32_t number)
 }
 
 // Opens the info file when its receiver lives; -1 (after cleaning up) when not.
+// What is no regular file (a FIFO, a link) is passed over and left alone.
 int OpenLivingInfo(const RuntimeDir &dir, std::int32_t number)
 {
-    Fd info(::openat(dir.fd(), InfoName(number).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd info(OpenRegularFile(dir.fd(), InfoName(number).c_str(), O_RDONLY, Links::Refuse));
     if (info.get() < 0)
         return -1;
     if (::flock(info.get(), LOCK_SH | LOCK_NB) == 0) {
@@ -96,23 +102,32 @@ int OpenLivingInfo(const RuntimeDir &dir, std::int32_t number)
     return info.release();
 }
 
-std::string ReadClass(int infoFd)
+// The class name of an info file; nothing when the file is past its bound.
+std::optional<std::string> ReadClass(int infoFd)
 {
-    char buf[512];
-    const ssize_t n = ::pread(infoFd, buf, sizeof buf, 0);
-    if (n <= 0)
-        return {};
-    const std::string_view text(buf, static_cast<std::size_t>(n));
-    const std::size_t eol = text.find('\n');
-    return eol == std::string_view::npos ? std::string() : std::string(text.substr(eol + 1));
+    const std::optional<std::string> text = ReadAtMost(infoFd, InfoMaxBytes);
+    if (!text)
+        return std::nullopt;
+    const std::size_t eol = text->find('\n');
+    return eol == std::string::npos ? std::string() : text->substr(eol + 1);
+}
+
+// The class name of receiver `number` when it lives and its info file is within
+// its bound; nothing otherwise. Read even to count or to reach one number, so that
+// every walk, count and broadcast agrees on who is there.
+std::optional<std::string> LivingClass(const RuntimeDir &dir, std::int32_t number)
+{
+    const Fd info(OpenLivingInfo(dir, number));
+    if (info.get() < 0)
+        return std::nullopt;
+    return ReadClass(info.get());
 }
 
 // The next free number from the counter; the caller holds the counter's lock.
 std::int32_t NextNumber(const RuntimeDir &dir, int counterFd)
 {
-    char buf[16] = {};
-    const ssize_t n = ::pread(counterFd, buf, sizeof buf - 1, 0);
-    long long next = n > 0 ? std::atoll(buf) : 1;
+    const std::optional<std::string> text = ReadAtMost(counterFd, CounterMaxBytes);
+    long long next = text && !text->empty() ? std::atoll(text->c_str()) : 1;
     if (next <= 0 || next > INT32_MAX)
         next = 1;
     // After the counter went round, numbers still in use are passed over.
@@ -190,10 +205,10 @@ std::vector<ReceiverEntry> LivingReceivers(const RuntimeDir &dir, bool readClass
     ::closedir(listing);
     std::sort(numbers.begin(), numbers.end());
     for (std::int32_t number : numbers) {
-        const Fd info(OpenLivingInfo(dir, number));
-        if (info.get() < 0)
+        std::optional<std::string> className = LivingClass(dir, number);
+        if (!className)
             continue;
-        result.push_back({number, readClass ? ReadClass(info.get()) : std::string()});
+        result.push_back({number, readClass ? std::move(*className) : std::string()});
     }
     return result;
 }
@@ -202,15 +217,14 @@ bool ReceiverLives(const RuntimeDir &dir, std::int32_t number)
 {
     if (!dir.valid() || number <= 0)
         return false;
-    const Fd info(OpenLivingInfo(dir, number));
-    return info.get() >= 0;
+    return LivingClass(dir, number).has_value();
 }
 
 std::optional<RegisteredEntries> RegisterEntries(const RuntimeDir &dir, const std::string &className)
 {
     if (!dir.valid())
         return std::nullopt;
-    const Fd counter(::openat(dir.fd(), CounterFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Fd counter(OpenRegularFile(dir.fd(), CounterFile, O_RDWR | O_CREAT, Links::Refuse));
     if (counter.get() < 0 || ::flock(counter.get(), LOCK_EX) != 0)
         return std::nullopt;
     struct Unlock {

@@ -22,7 +22,8 @@ struct ReceiverEntry {
 };
 
 // Living receivers, by ascending number; the stale ones met are cleaned up.
-// With readClass false the class names are left empty (counting is faster).
+// With readClass false the class names are left empty; an info file past its
+// bound leaves its receiver out either way.
 std::vector<ReceiverEntry> LivingReceivers(const RuntimeDir &dir, bool readClass);
 
 // Whether receiver `number` lives (a stale one is cleaned up).

@@ -1,6 +1,7 @@
 #include "bcast/registered_message_core.h"
 
 #include "bcast/runtime_dir.h"
+#include "platform/bounded_file.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -17,6 +18,10 @@ namespace {
 // One line per name: the number in 4 hex digits, a blank, and the name's UTF-16
 // units in 4 hex digits each. Hex keeps any name (line breaks included) on one line.
 constexpr const char *TableFile = "messages";
+// A full table: every number once, with a name of the longest length.
+constexpr std::size_t TableLineMaxBytes = 4 + 1 + 4 * MaxMessageNameLength + 1;
+constexpr std::size_t TableMaxBytes =
+    (LastRegisteredMessage - FirstRegisteredMessage + 1) * TableLineMaxBytes;
 
 char16_t FoldAZ(char16_t c)
 {
@@ -59,22 +64,6 @@ long Hex4(std::string_view s)
     return v;
 }
 
-bool ReadAll(int fd, std::string &out)
-{
-    out.clear();
-    if (::lseek(fd, 0, SEEK_SET) < 0)
-        return false;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
 class FileLock {
 public:
     explicit FileLock(int fd) : fd_(fd), locked_(::flock(fd, LOCK_EX) == 0) {}
@@ -92,9 +81,10 @@ private:
 
 std::uint32_t LookUpOrAdd(int fd, const std::string &encoded)
 {
-    std::string table;
-    if (!ReadAll(fd, table))
+    const std::optional<std::string> read = ReadAtMost(fd, TableMaxBytes);
+    if (!read)
         return 0;
+    const std::string &table = *read;
     long highest = -1;
     std::size_t validEnd = 0; // end of the last complete line
     std::size_t pos = 0;
@@ -137,12 +127,12 @@ std::uint32_t RegisterMessageNameIn(const std::string &runtimeDir, const std::u1
     const RuntimeDir dir(runtimeDir);
     if (!dir.valid())
         return 0;
-    const int fd = ::openat(dir.fd(), TableFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = OpenRegularFile(dir.fd(), TableFile, O_RDWR | O_CREAT, Links::Refuse);
     if (fd < 0)
         return 0;
     std::uint32_t id = 0;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
         const FileLock lock(fd);
         if (lock.locked())
             id = LookUpOrAdd(fd, EncodeName(name));

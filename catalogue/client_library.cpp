@@ -1,5 +1,6 @@
 #include "client_library.h"
 
+#include "config/garante_diretorio.h"
 #include "platform/error.h"
 
 #include <firebird/Interface.h>
@@ -11,11 +12,19 @@
 
 namespace vyr {
 
+bool IsWindowsFormPath(const QString &vendorLib)
+{
+    return TemLetraDeUnidade(vendorLib) || vendorLib.contains(QLatin1Char('\\'));
+}
+
 QString ClientLibraryPath(const QString &vendorLib, const QString &fallback)
 {
-    QString path = vendorLib;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    // An installation written for Windows runs here only on the system's library; a
+    // Linux value is taken at its word, so a wrong one is reported, not replaced.
+    if (vendorLib.isEmpty())
+        return fallback;
+    const QString path = NomeNoSistemaDeArquivos(vendorLib);
+    if (IsWindowsFormPath(vendorLib) && !QFileInfo::exists(path))
         return fallback;
     return path;
 }

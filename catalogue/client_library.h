@@ -1,7 +1,9 @@
 #pragma once
 // The Firebird client library, loaded at run time (never linked at build time): the
-// file the suite's configuration names ("DLLFB", Windows separators turned into '/'),
-// or the system's client library when no file has that name.
+// file the suite's configuration names ("DLLFB", Windows separators turned into '/').
+// Only a Windows-form name (a drive letter or backslashes, as the resolver's defaults
+// are) that names no file here gives way to the system's client library: a Linux
+// path that names no file is a load failure that names it.
 #include <QString>
 
 namespace Firebird {
@@ -12,6 +14,9 @@ namespace vyr {
 
 // The system's Firebird 3 client library, found by the dynamic loader.
 inline constexpr const char *SystemClientLibrary = "libfbclient.so.2";
+
+// Whether the configured value is written the Windows way (drive letter or '\').
+bool IsWindowsFormPath(const QString &vendorLib);
 
 // The file name that will be loaded for the configured one.
 QString ClientLibraryPath(const QString &vendorLib, const QString &fallback = QString::fromLatin1(SystemClientLibrary));

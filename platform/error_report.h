@@ -18,6 +18,9 @@ using ErrorReporter = std::function<void(const QString &)>;
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 
 // The message of the exception being handled; call only inside a catch block.
+// Our own exceptions and failures met at run time give their text; an exhausted
+// memory, a broken library precondition or an unknown exception get a message of
+// ours instead of the library's bare name.
 QString CurrentExceptionMessage();
 
 template <class F>

@@ -1,11 +1,15 @@
 #include "ini_reader.h"
 
+#include "platform/bounded_file.h"
 #include "platform/text.h"
 #include "platform/win1252.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include <algorithm>
+#include <fcntl.h>
 
 namespace vyr {
 namespace {
@@ -56,6 +60,29 @@ QString Unquote(const QString &value)
     return value;
 }
 
+// A NUL ends a name or a value, as it ends the platform reader's strings.
+QString UpToNul(const QString &text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+QString NameOf(const QString &text)
+{
+    return UpperAZ(Trim(UpToNul(text)));
+}
+
+// The section name of a header line, or nothing when the line is no header.
+std::optional<QString> HeaderName(const QString &line)
+{
+    if (line.front() != u'[')
+        return std::nullopt;
+    const qsizetype close = line.lastIndexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return NameOf(line.mid(1, close - 1));
+}
+
 QString CutToMax(const QString &value)
 {
     return value.size() > IniValueMax ? value.left(IniValueMax) : value;
@@ -82,35 +109,33 @@ QString DecodeIniText(const QByteArray &bytes)
 
 IniFile IniFile::Read(const QString &iniFile)
 {
-    QFile file(iniFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::string> bytes =
+        ReadRegularFile(AT_FDCWD, QFile::encodeName(iniFile).constData(), IniFileMaxBytes, Links::Follow);
+    if (!bytes)
         return IniFile();
-    return Parse(file.readAll());
+    return Parse(QByteArray::fromStdString(*bytes));
 }
 
 IniFile IniFile::Parse(const QByteArray &bytes)
 {
     IniFile ini;
-    bool inSection = false;
-    QString section;
     const QStringList lines = SplitLines(DecodeIniText(bytes));
     for (const QString &raw : lines) {
         const QString line = Trim(raw);
         if (line.isEmpty() || line.front() == u';')
             continue;
-        if (line.front() == u'[') {
-            qsizetype close = line.indexOf(u']', 1);
-            if (close < 0)
-                close = line.size();
-            section = UpperAZ(Trim(line.mid(1, close - 1)));
-            inSection = true;
+        if (const std::optional<QString> name = HeaderName(line)) {
+            ini.m_sections.push_back(Section{*name, {}});
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (!inSection || eq < 0)
+        if (ini.m_sections.empty())
             continue;
-        ini.m_entries.push_back(Entry{section, UpperAZ(Trim(line.left(eq))),
-                                      CutToMax(Unquote(Trim(line.mid(eq + 1))))});
+        std::vector<Entry> &entries = ini.m_sections.back().entries;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            entries.push_back(Entry{NameOf(line), std::nullopt});
+        else
+            entries.push_back(Entry{NameOf(line.left(eq)), CutToMax(Unquote(Trim(UpToNul(line.mid(eq + 1)))))});
     }
     return ini;
 }
@@ -118,9 +143,13 @@ IniFile IniFile::Parse(const QByteArray &bytes)
 std::optional<QString> IniFile::Value(const QString &section, const QString &key) const
 {
     const QString wantedSection = UpperAZ(section);
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(),
+                                    [&](const Section &s) { return s.name == wantedSection; });
+    if (found == m_sections.end())
+        return std::nullopt;
     const QString wantedKey = UpperAZ(key);
-    for (const Entry &e : m_entries)
-        if (e.section == wantedSection && e.key == wantedKey)
+    for (const Entry &e : found->entries)
+        if (e.key == wantedKey)
             return e.value;
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "catalogue/data_source.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "ui/cell_text.h"
+#include "ui/grid_fixed_title.h"
 #include "ui/grid_grouping.h"
 #include "ui/grid_painter.h"
 #include "ui/jpeg_image.h"
@@ -19,7 +21,12 @@ namespace vyr {
 namespace {
 
 constexpr int IndicatorWidth = 11;
-constexpr int TextLines = 2;        // rows hold two lines of wrapped text
+constexpr int MinFixedWidth = 8;
+// A module name has at most 25 characters: the fixed column grows no wider than
+// this many of the grid's font, so that dragging it cannot push the cells away.
+constexpr int MaxFixedChars = 60;
+// Fitting a column measures no more of a cell's text than a screen could show.
+constexpr qsizetype FitMeasureChars = 4096;
 constexpr const char *BackgroundFile = ":/ui/interrogacao.jpg";
 
 QString Utf8(const char *text) { return QString::fromUtf8(text); }
@@ -45,6 +52,18 @@ public:
         s.fixedFont = m_fixedFont;
         s.matches = m_grid->MatchesOf(index.row(), gridColumn, s.text);
         PaintGridCell(*p, option.rect, s);
+    }
+
+    // A column fitted to its contents takes its longest line, as the toolkit's own
+    // measure does, without laying out more of a memo than can be seen.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString().left(FitMeasureChars);
+        const QFontMetrics metrics(m_grid->font());
+        int width = 0;
+        for (QStringView line : QStringView(text).split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line.toString()));
+        return QSize(width + 2 * CellTextIndent + 1, m_grid->verticalHeader()->defaultSectionSize());
     }
 
 private:
@@ -80,9 +99,11 @@ private:
     TDBGrid *m_grid;
 };
 
-class TIndicatorHeader : public QHeaderView {
+// The rows' fixed part, which scrolls with the rows but never sideways: the record
+// indicator and the fixed column's cells, grouped as the rows are.
+class TFixedRowHeader : public QHeaderView {
 public:
-    explicit TIndicatorHeader(TDBGrid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid)
+    explicit TFixedRowHeader(TDBGrid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid), m_font(TahomaFont(8, true))
     {
         setSectionsClickable(false);
         setHighlightSections(false);
@@ -91,16 +112,41 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        // Below the last row the fixed column is grid ground, as beside it.
+        const int end = length() - offset();
+        if (end >= viewport()->height())
+            return;
+        QPainter p(viewport());
+        p.fillRect(QRect(IndicatorWidth, end, viewport()->width() - IndicatorWidth, viewport()->height() - end),
+                   m_grid->palette().color(QPalette::Base));
+    }
+
     void paintSection(QPainter *p, const QRect &rect, int logicalIndex) const override
     {
-        GridIndicatorState s;
-        s.current = m_grid->currentIndex().isValid() && m_grid->currentIndex().row() == logicalIndex;
-        s.face = m_grid->palette().color(QPalette::Button);
-        PaintGridIndicator(*p, rect, s);
+        const QPalette &pal = m_grid->palette();
+        GridIndicatorState indicator;
+        indicator.current = m_grid->currentIndex().isValid() && m_grid->currentIndex().row() == logicalIndex;
+        indicator.face = pal.color(QPalette::Button);
+        PaintGridIndicator(*p, QRect(rect.left(), rect.top(), IndicatorWidth, rect.height()), indicator);
+
+        const GroupMark mark = m_grid->GroupMarkOf(logicalIndex);
+        GridCellState cell;
+        cell.fixed = true;
+        cell.lineBelow = mark.lineBelow;
+        if (mark.showsName)
+            cell.text = m_grid->model()->index(logicalIndex, m_grid->ModelColumn(FixedGridColumn)).data().toString();
+        cell.face = pal.color(QPalette::Button);
+        cell.fixedFont = m_font;
+        cell.font = m_font;
+        PaintGridCell(*p, rect.adjusted(IndicatorWidth, 0, 0, 0), cell);
     }
 
 private:
     TDBGrid *m_grid;
+    QFont m_font;
 };
 
 } // namespace
@@ -112,7 +158,7 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent)
     m_background = LoadJpeg(QString::fromLatin1(BackgroundFile), &error);
 
     setHorizontalHeader(new TTitleHeader(this));
-    setVerticalHeader(new TIndicatorHeader(this));
+    setVerticalHeader(new TFixedRowHeader(this));
     setItemDelegate(new TCellDelegate(this));
     setCornerButtonEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,9 +173,14 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent)
     setToolTip(Utf8(GridHint));
     // The picture is painted under the cells by paintEvent, not by the viewport's fill.
     viewport()->setAutoFillBackground(false);
-    const int lineSpacing = QFontMetrics(font()).lineSpacing();
-    verticalHeader()->setDefaultSectionSize(TextLines * lineSpacing + 3);
     verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(RowHeightFor(MinTextLines));
+    m_fixedTitle = new TGridFixedTitle(this, IndicatorWidth);
+    SetFixedColumnWidth(std::max(CharsWidth(GridColumns[FixedGridColumn].widthChars), TitleMinimum(FixedGridColumn)));
+
+    // The rows follow what their visible cells need.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TDBGrid::FitRowsToText);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDBGrid::FitRowsToText);
 
     connect(this, &QAbstractItemView::doubleClicked, this,
             Guard([this](const QModelIndex &index) { OpenMemo(index); }));
@@ -146,11 +197,13 @@ void TDBGrid::SetDataSource(TDataSource *source)
     connect(source, &QAbstractItemModel::modelReset, this, [this] {
         ApplyColumns();
         FollowRecord(m_source ? m_source->CurrentRow() : -1);
+        FitRowsToText();
     });
     connect(source, &TDataSource::currentChanged, this, &TDBGrid::FollowRecord);
     connect(source, &QAbstractItemModel::modelReset, this, [this] { m_highlights.Clear(); });
     ApplyColumns();
     FollowRecord(source->CurrentRow());
+    FitRowsToText();
 }
 
 int TDBGrid::ModelColumn(int gridColumn) const
@@ -209,6 +262,85 @@ const MatchSpans &TDBGrid::MatchesOf(int row, int gridColumn, const QString &tex
     return m_highlights.Of(row, MatchColumns[gridColumn - 1], text);
 }
 
+void TDBGrid::SetFixedColumnWidth(int width)
+{
+    m_fixedWidth = std::clamp(width, MinFixedWidth, CharsWidth(MaxFixedChars));
+    verticalHeader()->setFixedWidth(IndicatorWidth + m_fixedWidth);
+    updateGeometries();
+    FitRowsToText();
+    verticalHeader()->viewport()->update();
+}
+
+void TDBGrid::FitFixedColumn()
+{
+    int width = TitleMinimum(FixedGridColumn);
+    const int column = ModelColumn(FixedGridColumn);
+    if (m_source && column >= 0) {
+        const QFont font = TahomaFont(8, true);
+        const int margins = QRect(0, 0, 100, 10).width() - CellTextRect(QRect(0, 0, 100, 10)).width();
+        for (int row = 0; row < m_source->rowCount(); ++row)
+            if (ShowsModule(row))
+                width = std::max(width, OneLineWidth(m_source->index(row, column).data().toString(), font) + margins);
+    }
+    SetFixedColumnWidth(width);
+}
+
+QRect TDBGrid::FixedCellRect(int row) const
+{
+    return QRect(IndicatorWidth, rowViewportPosition(row), m_fixedWidth, rowHeight(row));
+}
+
+QRect TDBGrid::FixedTitleRect() const
+{
+    return m_fixedTitle->geometry().adjusted(IndicatorWidth, 0, 0, 0);
+}
+
+int TDBGrid::RowHeightFor(int lines) const
+{
+    const QFontMetrics metrics(font());
+    const int margins = CellTextTop + CellTextBottom;
+    // Two lines keep the height the grid always had.
+    return std::max(lines * metrics.lineSpacing() + margins + 1, LinesHeight(lines, metrics) + margins);
+}
+
+int TDBGrid::TitleMinimum(int gridColumn) const
+{
+    return QFontMetrics(horizontalHeader()->font()).horizontalAdvance(Utf8(GridColumns[gridColumn].title)) + 4;
+}
+
+int TDBGrid::LinesNeeded(int row) const
+{
+    const int height = RowHeightFor(MaxTextLines);
+    int lines = 0;
+    const QFont fixedFont = TahomaFont(8, true);
+    for (int g = 0; g < int(std::size(GridColumns)); ++g) {
+        const int column = ModelColumn(g);
+        if (column < 0 || (g == FixedGridColumn && !ShowsModule(row)))
+            continue;
+        const int width = g == FixedGridColumn ? m_fixedWidth : columnWidth(column);
+        const QString text = m_source->index(row, column).data(Qt::DisplayRole).toString();
+        lines = std::max(lines, CellLinesNeeded(text, g == FixedGridColumn ? fixedFont : font(),
+                                                CellTextRect(QRect(0, 0, width, height)).width(), MaxTextLines));
+    }
+    return lines;
+}
+
+void TDBGrid::FitRowsToText()
+{
+    if (!m_source || !horizontalHeader())
+        return;
+    // The rows that show at the smallest height, so that the answer does not move
+    // the rows it was taken from.
+    const int first = std::max(0, rowAt(0));
+    const int last = std::min(m_source->rowCount(), first + viewport()->height() / RowHeightFor(MinTextLines) + 1);
+    int lines = MinTextLines;
+    for (int row = first; row < last && lines < MaxTextLines; ++row)
+        lines = std::max(lines, LinesNeeded(row));
+    const int height = RowHeightFor(lines);
+    if (verticalHeader()->defaultSectionSize() != height)
+        verticalHeader()->setDefaultSectionSize(height);
+}
+
 void TDBGrid::ApplyColumns()
 {
     if (!m_source)
@@ -216,14 +348,14 @@ void TDBGrid::ApplyColumns()
     QHeaderView *titles = horizontalHeader();
     for (int c = 0; c < m_source->columnCount(); ++c) {
         const int gridColumn = GridColumnOf(c);
-        setColumnHidden(c, gridColumn < 0);
-        if (gridColumn >= 0) {
+        // The fixed column's cells are painted beside the record indicator.
+        setColumnHidden(c, gridColumn < 0 || gridColumn == FixedGridColumn);
+        if (gridColumn > FixedGridColumn) {
             // The grid's columns in the design's order, whatever the model's order.
             const int visual = titles->visualIndex(c);
             if (visual != gridColumn)
                 titles->moveSection(visual, gridColumn);
-            const int minimum = QFontMetrics(titles->font()).horizontalAdvance(Utf8(GridColumns[gridColumn].title)) + 4;
-            setColumnWidth(c, std::max(CharsWidth(GridColumns[gridColumn].widthChars), minimum));
+            setColumnWidth(c, std::max(CharsWidth(GridColumns[gridColumn].widthChars), TitleMinimum(gridColumn)));
         }
     }
 }
@@ -268,6 +400,23 @@ void TDBGrid::paintEvent(QPaintEvent *event)
             p.drawImage(CentredPictureRect(m_background.size(), viewport()->rect()), m_background);
     }
     QTableView::paintEvent(event);
+}
+
+void TDBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (!m_fixedTitle)
+        return;
+    // Over the toolkit's corner, at the head of the fixed part.
+    m_fixedTitle->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
+                              horizontalHeader()->height());
+    m_fixedTitle->raise();
+}
+
+void TDBGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    FitRowsToText();
 }
 
 void TDBGrid::scrollContentsBy(int dx, int dy)

@@ -28,6 +28,16 @@ inline constexpr GridColumn GridColumns[] = {
 
 inline constexpr const char *GridHint = "Clique 2x para visualizar o conteúdo.";
 
+// The first grid column is the fixed one: beside the record indicator, outside the
+// scrolling cells, never the current cell.
+inline constexpr int FixedGridColumn = 0;
+
+// Rows are as high as the longest cell of the visible rows needs, between these.
+inline constexpr int MinTextLines = 2;
+inline constexpr int MaxTextLines = 4;
+
+class TGridFixedTitle;
+
 class TDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -47,6 +57,19 @@ public:
     // Width in pixels of `chars` characters of the grid's font, as the column widths.
     int CharsWidth(int chars) const;
 
+    // The fixed column: its width, set as by dragging its title's right border (kept
+    // within bounds), fitted to the widest module name as by a double click there.
+    int FixedColumnWidth() const { return m_fixedWidth; }
+    void SetFixedColumnWidth(int width);
+    void FitFixedColumn();
+    // A row's fixed cell, in the row header's viewport (beside the record indicator).
+    QRect FixedCellRect(int row) const;
+    // The fixed column's title, in the grid's coordinates.
+    QRect FixedTitleRect() const;
+
+    // The height of a row that holds `lines` lines of text.
+    int RowHeightFor(int lines) const;
+
     // The row's place in its module's run: module cell written (first row of the
     // run), line below (last row of a run that another follows).
     GroupMark GroupMarkOf(int row) const;
@@ -61,17 +84,24 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     void ApplyColumns();
     void FollowRecord(int row);
     void OpenMemo(const QModelIndex &index);
+    void FitRowsToText();
+    int LinesNeeded(int row) const;
+    int TitleMinimum(int gridColumn) const;
 
     QPointer<TDataSource> m_source;
     QImage m_background;
     MemoViewerFn m_viewer = ShowMemoViewer;
     GridHighlights m_highlights;
+    int m_fixedWidth = 0;
+    TGridFixedTitle *m_fixedTitle = nullptr;
 };
 
 } // namespace vyr

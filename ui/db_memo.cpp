@@ -1,6 +1,7 @@
 #include "ui/db_memo.h"
 
 #include "catalogue/data_source.h"
+#include "ui/pane_text.h"
 
 namespace vyr {
 
@@ -36,9 +37,11 @@ void TDBMemo::ShowCurrent()
         if (row >= 0 && column >= 0)
             text = m_source->index(row, column).data(Qt::DisplayRole).toString();
     }
-    // setPlainText: catalogue text is never read as rich text.
-    if (text != toPlainText())
-        setPlainText(text);
+    // The pane may hold the text broken into pieces: compare with what it was given.
+    if (text == m_text)
+        return;
+    m_text = text;
+    ShowPaneText(*this, text);
 }
 
 } // namespace vyr

@@ -9,8 +9,6 @@
 
 namespace vyr {
 
-
-
 class TDBMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,6 +22,7 @@ private:
 
     QPointer<TDataSource> m_source;
     QString m_field;
+    QString m_text;   // the field's text as last shown
 };
 
 } // namespace vyr

@@ -1,6 +1,7 @@
 #include "ui/grid_painter.h"
 
 #include "ui/bevel_lines.h"
+#include "ui/cell_text.h"
 #include "ui/match_painter.h"
 #include "ui/painter_state.h"
 
@@ -25,13 +26,12 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
     }
     if (!state.text.isEmpty()) {
         p.setPen(text);
-        const QRect textRect = rect.adjusted(CellTextIndent, 1, -CellTextIndent - 1, -1);
+        const QRect textRect = CellTextRect(rect);
         p.setClipRect(textRect);
-        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         if (state.matches.empty())
-            p.drawText(textRect, flags, state.text);
+            DrawCellText(p, textRect, state.text);
         else
-            PaintMatchedText(p, textRect, {state.text, state.matches, p.font(), text, flags});
+            PaintMatchedText(p, textRect, {state.text, state.matches, p.font(), text});
         p.setClipping(false);
     }
     p.setPen(GridColours::ColumnLine);
@@ -40,6 +40,11 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
         p.setPen(GridColours::GroupLine);
         p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
+}
+
+QRect CellTextRect(const QRect &cell)
+{
+    return cell.adjusted(CellTextIndent, CellTextTop, -CellTextIndent - 1, -CellTextBottom);
 }
 
 void PaintGridTitle(QPainter &p, const QRect &rect, const GridTitleState &state)

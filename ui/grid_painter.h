@@ -20,6 +20,11 @@ inline const QColor Text(0, 0, 0);
 } // namespace GridColours
 
 inline constexpr int CellTextIndent = 2;
+inline constexpr int CellTextTop = 1;      // pixels between a cell's top and its text
+inline constexpr int CellTextBottom = 1;
+
+// Where a cell's text goes: inside the cell, clear of the column line.
+QRect CellTextRect(const QRect &cell);
 
 struct GridCellState {
     QString text;             // already blanked for a repeated module
@@ -35,6 +40,7 @@ struct GridCellState {
 };
 
 // A data cell: transparent over the background picture, unless fixed or current.
+// Text that does not fit ends with an ellipsis.
 void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state);
 
 struct GridTitleState {

@@ -1,61 +1,35 @@
 #include "ui/match_painter.h"
 
+#include "ui/cell_text.h"
 #include "ui/painter_state.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vyr {
-namespace {
-
-// The lines of the text as QPainter::drawText(rect, flags, text) lays them out, left
-// and top aligned: wrapped at the rectangle's width, each line on a whole pixel.
-void LayOut(QTextLayout &layout, const QRect &rect, const MatchedTextState &state)
-{
-    QString text = state.text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.setText(text);
-    layout.setFont(state.font);
-    QTextOption option;
-    option.setWrapMode(state.flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(state.font).leading();
-    const qreal width = state.flags & Qt::TextWordWrap ? std::max<qreal>(0, rect.width()) : 0x01000000;
-    qreal height = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-        if (height >= rect.height())
-            break;
-    }
-    layout.endLayout();
-}
-
-} // namespace
 
 QRegion MatchRegion(const QRect &rect, const MatchedTextState &state)
 {
-    QTextLayout layout;
-    LayOut(layout, rect, state);
+    const QFontMetrics metrics(state.font);
+    const CellText wrapped =
+        WrapCellText(state.text, state.font, rect.width(), LinesFitting(rect.height(), metrics));
     QRegion region;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const int lineStart = line.textStart(), lineEnd = line.textStart() + line.textLength();
+    for (qsizetype i = 0; i < wrapped.lines.size(); ++i) {
+        const QString &line = wrapped.lines[i];
+        // The ellipsis that ends a cut line stands for no character of the text.
+        const bool elided = wrapped.cut && i == wrapped.lines.size() - 1 && line.endsWith(CellEllipsis);
+        const qsizetype start = wrapped.starts[i];
+        const qsizetype end = start + line.size() - (elided ? 1 : 0);
+        const int top = rect.top() + int(i) * metrics.lineSpacing();
         for (const MatchSpan &m : state.matches) {
-            const int from = std::max(m.start, lineStart), to = std::min(m.End(), lineEnd);
+            const qsizetype from = std::max<qsizetype>(m.start, start), to = std::min<qsizetype>(m.End(), end);
             if (from >= to)
                 continue;
-            const qreal x1 = line.cursorToX(from), x2 = line.cursorToX(to);
-            const QRectF area(rect.left() + std::min(x1, x2), rect.top() + line.y(), std::abs(x2 - x1) + MatchBoldOffset,
-                              line.ascent() + line.descent());
-            region += area.toAlignedRect();
+            const int x1 = metrics.horizontalAdvance(line.left(from - start));
+            const int x2 = metrics.horizontalAdvance(line.left(to - start));
+            region += QRect(rect.left() + x1, top, x2 - x1 + MatchBoldOffset, metrics.height());
         }
     }
     return region & rect;
@@ -69,7 +43,7 @@ void PaintMatchedText(QPainter &p, const QRect &rect, const MatchedTextState &st
         p.setClipRegion(QRegion(rect) - matches, Qt::IntersectClip);
         p.setFont(state.font);
         p.setPen(state.textColour);
-        p.drawText(rect, state.flags, state.text);
+        DrawCellText(p, rect, state.text);
     }
     PainterState keep(p);
     p.setClipRegion(matches, Qt::IntersectClip);
@@ -77,8 +51,8 @@ void PaintMatchedText(QPainter &p, const QRect &rect, const MatchedTextState &st
         p.fillRect(r, MatchColours::Highlight);
     p.setFont(state.font);
     p.setPen(MatchColours::Text);
-    p.drawText(rect, state.flags, state.text);
-    p.drawText(rect.translated(MatchBoldOffset, 0), state.flags, state.text);
+    DrawCellText(p, rect, state.text);
+    DrawCellText(p, rect.translated(MatchBoldOffset, 0), state.text);
 }
 
 } // namespace vyr

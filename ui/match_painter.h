@@ -1,7 +1,7 @@
 #pragma once
 // Cell text with the search's matches marked: a soft highlight under them and their
 // letters in bold, readable on a plain row and on the current (highlighted) one. The
-// text keeps the layout of the plain text: bold is made by drawing the matched
+// text keeps the layout of the plain cell text: bold is made by drawing the matched
 // letters twice, one pixel apart, so nothing outside a match moves.
 #include "ui/match_finder.h"
 
@@ -27,14 +27,14 @@ struct MatchedTextState {
     MatchSpans matches;
     QFont font;
     QColor textColour;   // of the letters outside the matches
-    int flags = 0;       // as for QPainter::drawText: alignment left and top, word wrap
 };
 
-// The area the matches take when the text is drawn into `rect` with `flags`, bold
-// stroke included, clipped to `rect`.
+// The area the matches take when the text is drawn into `rect` as a cell's text,
+// bold stroke included, clipped to `rect`.
 QRegion MatchRegion(const QRect &rect, const MatchedTextState &state);
 
-// Draws the text into `rect` as QPainter::drawText would, with its matches marked.
+// Draws the text into `rect` as a cell's text (wrapped, cut with an ellipsis), with
+// its matches marked.
 void PaintMatchedText(QPainter &p, const QRect &rect, const MatchedTextState &state);
 
 } // namespace vyr

@@ -1,5 +1,7 @@
 #include "ui/memo_viewer.h"
 
+#include "ui/pane_text.h"
+
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -13,7 +15,7 @@ TMemoViewer::TMemoViewer(const QString &title, const QString &text, QWidget *par
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_editor->setReadOnly(true);
     m_editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_editor->setPlainText(text);
+    ShowPaneText(*m_editor, text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "ui/bevel_lines.h"
 #include "ui/painter_state.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace vyr {
@@ -21,6 +22,18 @@ void DrawBevel(QPainter &p, const QRect &r, bool down)
         p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
+}
+
+bool IsEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The same key event with Space in Enter's place.
+QKeyEvent AsSpace(const QKeyEvent *event)
+{
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
+                     ushort(event->count()));
 }
 
 } // namespace
@@ -93,6 +106,29 @@ void TStripButton::enterEvent(QEnterEvent *event)
     m_hot = true;
     update();
     QAbstractButton::enterEvent(event);
+}
+
+// The suite's bitmap buttons are pressed by Enter as by Space: down on the press,
+// clicked on the release.
+void TStripButton::keyPressEvent(QKeyEvent *event)
+{
+    HandleKey(event);
+}
+
+void TStripButton::keyReleaseEvent(QKeyEvent *event)
+{
+    HandleKey(event);
+}
+
+void TStripButton::HandleKey(QKeyEvent *event)
+{
+    QKeyEvent space = AsSpace(event);
+    QKeyEvent *handled = IsEnter(event) ? &space : event;
+    if (event->type() == QEvent::KeyPress)
+        QAbstractButton::keyPressEvent(handled);
+    else
+        QAbstractButton::keyReleaseEvent(handled);
+    event->setAccepted(handled->isAccepted());
 }
 
 void TStripButton::leaveEvent(QEvent *event)

@@ -36,9 +36,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    // A key press or release to the button's own handling, Enter as Space.
+    void HandleKey(QKeyEvent *event);
+
     QPixmap m_glyph;
     bool m_hot = false;
 };

@@ -1,28 +1,41 @@
-// What the XP style costs: a form of edits, memos and buttons painted whole
-// (grab) and fed key strokes, once unstyled and once styled, alternating in one
-// process so both see the same machine. Prints the medians and the ratio
-// styled / unstyled.
+// What the XP style costs, for three forms painted once unstyled and once styled,
+// alternating in one process so both see the same machine:
+// - a form of edits, memos and buttons, painted whole (grab) and fed key strokes;
+// - the gallery form, one control of every kind the style handles in every state,
+//   painted whole;
+// - the gallery's first menu (image, checked, disabled, default, separator and
+//   submenu items) and its menu bar, painted.
+// Prints for each the medians and the ratio styled / unstyled (the goal: 3 or less).
 //
 //   xpstyle-bench [--smoke]
 #include "components/xpstyle/zq_xp_style.h"
+#include "tests/components/xp_gallery_form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<QWidget> MakeForm()
+using vyr::xp::test::TGalleryForm;
+
+constexpr double RatioGoal = 3.0;
+
+std::unique_ptr<QWidget> MakeEditForm()
 {
     auto form = std::make_unique<QWidget>();
     form->resize(700, 540);
@@ -39,17 +52,68 @@ std::unique_ptr<QWidget> MakeForm()
     return form;
 }
 
-// Milliseconds for `rounds` whole paints and key strokes.
-double Run(QWidget &form, int rounds)
+// One form of a scenario, unstyled or styled, and one round of work on it.
+struct TSubject {
+    std::unique_ptr<QWidget> EditForm;
+    TGalleryForm Gallery;
+};
+
+using TRound = std::function<void(TSubject &)>;
+
+void EditRound(TSubject &s)
 {
-    auto *edit = form.findChild<QLineEdit *>();
+    (void)s.EditForm->grab();
+    auto *edit = s.EditForm->findChild<QLineEdit *>();
+    QTest::keyClick(edit, Qt::Key_A);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+void GalleryRound(TSubject &s) { (void)s.Gallery.Form->grab(); }
+
+void MenuRound(TSubject &s)
+{
+    (void)s.Gallery.FileMenu->grab();
+    (void)s.Gallery.MenuBar->grab();
+}
+
+struct TScenario {
+    const char *Name;
+    TRound Round;
+};
+
+const std::array<TScenario, 3> Scenarios{{
+    {"edit form: paints + keys", &EditRound},
+    {"gallery form: paints", &GalleryRound},
+    {"menu and menu bar: paints", &MenuRound},
+}};
+
+TSubject MakeSubject()
+{
+    TSubject s{MakeEditForm(), vyr::xp::test::MakeGalleryForm()};
+    s.Gallery.FileMenu->adjustSize();
+    return s;
+}
+
+void Style(vyr::TZqXPStyle &style, TSubject &s)
+{
+    style.StyleControls(s.EditForm.get());
+    style.StyleControls(s.Gallery.Form.get());
+    style.StyleMenus(s.Gallery.Form.get());
+}
+
+void Show(TSubject &s)
+{
+    s.EditForm->show();
+    (void)vyr::xp::test::ShowGalleryStates(s.Gallery);
+}
+
+// Milliseconds for `rounds` rounds.
+double Time(const TRound &round, TSubject &s, int rounds)
+{
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < rounds; ++i) {
-        (void)form.grab();
-        QTest::keyClick(edit, Qt::Key_A);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    }
+    for (int i = 0; i < rounds; ++i)
+        round(s);
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -70,23 +134,31 @@ int main(int argc, char **argv)
     const int runs = smoke ? 1 : 7;
     const int rounds = smoke ? 5 : 100;
 
-    auto plain = MakeForm();
-    auto styled = MakeForm();
+    // The unstyled forms exist before the style: it takes over only forms created
+    // after it.
+    TSubject plain = MakeSubject();
     vyr::TZqXPStyle style(nullptr);
-    style.StyleControls(styled.get());
-    plain->show();
-    styled->show();
+    TSubject styled = MakeSubject();
+    Style(style, styled);
+    Show(plain);
+    Show(styled);
     QApplication::processEvents();
-
-    std::vector<double> unstyledMs, styledMs;
-    for (int r = 0; r < runs; ++r) {
-        unstyledMs.push_back(Run(*plain, rounds));
-        styledMs.push_back(Run(*styled, rounds));
-    }
-    const double u = Median(unstyledMs), s = Median(styledMs);
     std::printf("hooks: %lld\n", static_cast<long long>(style.Hooks().size()));
-    std::printf("unstyled: %.2f ms per %d paints+keys (median of %d)\n", u, rounds, runs);
-    std::printf("styled:   %.2f ms per %d paints+keys (median of %d)\n", s, rounds, runs);
-    std::printf("ratio styled/unstyled: %.2f\n", s / u);
+
+    bool withinGoal = true;
+    for (const TScenario &scenario : Scenarios) {
+        std::vector<double> unstyledMs, styledMs;
+        for (int r = 0; r < runs; ++r) {
+            unstyledMs.push_back(Time(scenario.Round, plain, rounds));
+            styledMs.push_back(Time(scenario.Round, styled, rounds));
+        }
+        const double u = Median(unstyledMs), s = Median(styledMs);
+        std::printf("%s\n", scenario.Name);
+        std::printf("  unstyled: %.2f ms per %d rounds (median of %d)\n", u, rounds, runs);
+        std::printf("  styled:   %.2f ms per %d rounds (median of %d)\n", s, rounds, runs);
+        std::printf("  ratio styled/unstyled: %.2f (goal <= %.0f)\n", s / u, RatioGoal);
+        withinGoal = withinGoal && s / u <= RatioGoal;
+    }
+    std::printf("all within the goal: %s\n", withinGoal ? "yes" : "no");
     return 0;
 }

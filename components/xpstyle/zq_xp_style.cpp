@@ -119,6 +119,7 @@ bool TZqXPStyle::eventFilter(QObject *watched, QEvent *event)
         // front of it later passes by no filter that others install meanwhile.
         THookDispatcher::Attach(static_cast<QWidget *>(watched));
         Notification(watched, opInsert);
+        WidgetCreated(static_cast<QWidget *>(watched));
     }
     return false;
 }
@@ -143,7 +144,19 @@ bool TZqXPStyle::AppWindowHook()
         if (auto *widget = qobject_cast<QWidget *>(form))
             StyleMenus(widget);
     }
+    while (!FDestroying && !FLateWidgets.isEmpty()) {
+        QWidget *widget = FLateWidgets.takeFirst();
+        if (qobject_cast<QMenu *>(widget) || qobject_cast<QMenuBar *>(widget))
+            StyleMenu(widget);
+    }
     return false;
+}
+
+void TZqXPStyle::WidgetCreated(QWidget *widget)
+{
+    const QWidget *owner = widget->parentWidget();
+    if (owner && FMenuForms.contains(owner->window()))
+        FLateWidgets.append(widget);
 }
 
 void TZqXPStyle::StyleAllForms()
@@ -185,22 +198,28 @@ void TZqXPStyle::StyleMenus(QWidget *form)
     for (QWidget *w : form->findChildren<QWidget *>())
         if (qobject_cast<QMenuBar *>(w) || qobject_cast<QMenu *>(w))
             menus.append(w);
-    for (QWidget *menu : menus) {
-        if (IsSkipped(menu))
-            continue;
-        menu->setStyle(FMenuStyle); // OwnerDraw
-        if (!FStyledMenus.contains(menu))
-            FStyledMenus.append(menu);
-        const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
-        const QList<QAction *> items = menu->actions();
-        for (QAction *item : items) {
-            const bool refresh = mainMenu && item->isVisible() && !MenuItemOwner(item);
-            StyleMenuItem(item);
-            if (refresh) {
-                // Rebuilds the menu bar with the owner-drawn item.
-                item->setVisible(false);
-                item->setVisible(true);
-            }
+    for (QWidget *menu : menus)
+        StyleMenu(menu);
+    if (!FMenuForms.contains(form))
+        FMenuForms.append(form);
+}
+
+void TZqXPStyle::StyleMenu(QWidget *menu)
+{
+    if (IsSkipped(menu))
+        return;
+    FMenuStyle->Take(menu); // OwnerDraw
+    if (!FStyledMenus.contains(menu))
+        FStyledMenus.append(menu);
+    const bool mainMenu = qobject_cast<QMenuBar *>(menu) != nullptr;
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        const bool refresh = mainMenu && item->isVisible() && !MenuItemOwner(item);
+        StyleMenuItem(item);
+        if (refresh) {
+            // Rebuilds the menu bar with the owner-drawn item.
+            item->setVisible(false);
+            item->setVisible(true);
         }
     }
 }
@@ -212,7 +231,7 @@ void TZqXPStyle::StyleMenuItem(QAction *item)
     if (!submenu)
         return;
     if (submenu->style() != FMenuStyle) {
-        submenu->setStyle(FMenuStyle);
+        FMenuStyle->Take(submenu);
         FStyledMenus.append(submenu);
     }
     const QList<QAction *> items = submenu->actions();
@@ -223,18 +242,6 @@ void TZqXPStyle::StyleMenuItem(QAction *item)
 const TZqXPStyle *TZqXPStyle::MenuItemOwner(const QAction *item)
 {
     return qobject_cast<const TZqXPStyle *>(item->property(MenuItemOwnerProperty).value<QObject *>());
-}
-
-void TZqXPStyle::MenuDrawItem(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
-                              const QWidget *widget, QStyle *base) const
-{
-    base->drawControl(element, option, painter, widget);
-}
-
-QSize TZqXPStyle::MenuMeasureItem(const QStyleOption *option, const QSize &size, const QWidget *widget,
-                                  QStyle *base) const
-{
-    return base->sizeFromContents(QStyle::CT_MenuItem, option, size, widget);
 }
 
 QList<THookWindowProc *> TZqXPStyle::Hooks() const

@@ -64,12 +64,16 @@ public:
     void StyleMenus(QWidget *form);
     void StyleMenuItem(QAction *item);
 
-    // The menu item handlers. Menu item painting is not part of this look yet:
-    // they measure and draw as the application style does.
+    // The menu item handlers: the XP look of every item of a styled menu, the
+    // menu bar's end included (the toolkit's element for the bar's empty area).
     void MenuDrawItem(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
                       const QWidget *widget, QStyle *base) const;
-    QSize MenuMeasureItem(const QStyleOption *option, const QSize &size, const QWidget *widget,
-                          QStyle *base) const;
+    // A drop-down item grows by the image column and more; a bar item keeps its
+    // height and is made wide enough for its caption between its margins.
+    QSize MenuMeasureItem(QStyle::ContentsType type, const QStyleOption *option, const QSize &size,
+                          const QWidget *widget, QStyle *base) const;
+    // Whether the items that the menu widget draws are the items of a menu bar.
+    static bool IsMenuBarItem(const QWidget *menu);
     // The style whose handlers a menu item has, if any.
     static const TZqXPStyle *MenuItemOwner(const QAction *item);
 
@@ -85,6 +89,11 @@ protected:
 private:
     void FormDestroyed(QObject *form);
     bool IsSkipped(const QObject *object) const;
+    void StyleMenu(QWidget *menu);
+    // A widget created on a form whose menus are styled is still being built: at
+    // the next turn of the loop, when its class and its Tag are known, it is styled
+    // if it turns out to be a menu.
+    void WidgetCreated(QWidget *widget);
 
     bool FActive = true;
     qint32 FSkipTag = 0;
@@ -95,6 +104,8 @@ private:
     bool FDestroying = false;
     TMenuStyle *FMenuStyle = nullptr;
     QList<QPointer<QWidget>> FStyledMenus;
+    QList<QPointer<QWidget>> FMenuForms; // forms whose menus were styled
+    QList<QPointer<QWidget>> FLateWidgets; // widgets created on them since
     QMetaObject::Connection FLoopHook;
 };
 

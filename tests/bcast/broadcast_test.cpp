@@ -1,6 +1,7 @@
 // BCASTDLL.DLL with real processes: vyr-modulo instances receive what the
 // library's entries send, in a runtime directory of the test's own.
 #include "bcast/bcast_receiver.h"
+#include "bcast/registered_message_core.h"
 #include "bcast/runtime_dir.h"
 #include "tests/support/receiver_process.h"
 
@@ -13,6 +14,9 @@
 #include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -258,6 +262,109 @@ TEST_F(Broadcast, RegistrationRefusesOverlongClassNames)
     const std::string longName(256, 'A');
     EXPECT_EQ(BcastRegisterReceiver(longName.c_str(), Record, nullptr), nullptr);
     EXPECT_EQ(BcastRegisterReceiver(nullptr, Record, nullptr), nullptr);
+}
+
+// Entries that no receiver of ours made, where another process may put them:
+// each is passed over at once, the real receiver still answers, and the entry is
+// left as it was.
+TEST_F(Broadcast, ForeignEntriesArePassedOverWithoutBlocking)
+{
+    Seen seen;
+    BcastReceiver *receiver = BcastRegisterReceiver("Teste", Record, &seen);
+    ASSERT_NE(receiver, nullptr);
+    const std::int32_t number = FirstReceiverAssigned();
+    ASSERT_GT(number, 0);
+    const QByteArray dir = QFile::encodeName(scope.Path());
+    const QByteArray realInfo = dir + "/" + QByteArray::number(number) + ".info";
+    const QByteArray foreign = dir + "/7777.info";
+    struct Row {
+        const char *name;
+        std::function<int()> make; // a descriptor to close afterwards, or -1
+    };
+    const Row rows[] = {
+        {"a FIFO", [&] { return ::mkfifo(foreign.constData(), 0600) == 0 ? -1 : -2; }},
+        {"a link to a living receiver's info",
+         [&] { return ::symlink(realInfo.constData(), foreign.constData()) == 0 ? -1 : -2; }},
+        {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", foreign.constData()) == 0 ? -1 : -2; }},
+        {"a locked info past its bound",
+         [&] {
+             const int fd = ::open(foreign.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             const std::string text = std::to_string(::getpid()) + "\nTeste" + std::string(600, ' ');
+             const bool ready = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size())
+                 && ::flock(fd, LOCK_EX) == 0;
+             return ready ? fd : -2;
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const int held = row.make();
+        ASSERT_NE(held, -2) << std::strerror(errno);
+        EXPECT_EQ(NumMsgReceivers(), 1);
+        EXPECT_EQ(NumClassMsgReceivers(Short("Teste").data()), 1);
+        EXPECT_EQ(FirstReceiverAssigned(), number);
+        EXPECT_LT(NextReceiverAssigned(number), 0);
+        EXPECT_EQ(BroadcastToOne(message, 7777, 1, 1), StatusNoReceiver);
+        EXPECT_EQ(BroadcastToAll(message, 1, 5), StatusTaken);
+        struct stat st {};
+        EXPECT_EQ(::lstat(foreign.constData(), &st), 0) << "the entry was removed";
+        if (held >= 0)
+            ::close(held);
+        ::unlink(foreign.constData());
+    }
+    EXPECT_EQ(seen.calls, int(std::size(rows)));
+    BcastUnregisterReceiver(receiver);
+}
+
+TEST_F(Broadcast, SharedFilesThatAreNoRegularFilesRefuseAtOnce)
+{
+    const QByteArray dir = QFile::encodeName(scope.Path());
+    struct Row {
+        const char *entry;
+        bool fifo; // else a link to /dev/zero
+    };
+    const Row rows[] = {{"messages", true}, {"messages", false}, {"bcast.lock", true}, {"bcast.lock", false}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.entry) + (row.fifo ? " as a FIFO" : " as a link to /dev/zero"));
+        const QByteArray path = dir + "/" + row.entry;
+        ::unlink(path.constData());
+        ASSERT_EQ(row.fifo ? ::mkfifo(path.constData(), 0600) : ::symlink("/dev/zero", path.constData()), 0);
+        if (std::string(row.entry) == "messages")
+            EXPECT_EQ(BcastRegisterMessage("NovaMensagem"), 0u);
+        else
+            EXPECT_EQ(BcastRegisterReceiver("Teste", Record, nullptr), nullptr);
+        ::unlink(path.constData());
+    }
+}
+
+TEST_F(Broadcast, MessageNamesMustBeWellFormedUtf8)
+{
+    struct Row {
+        const char *name;
+        const char *utf8;
+        std::u16string expected; // the name registered; empty when refused
+    };
+    const Row rows[] = {
+        {"plain", "Mensagem", u"Mensagem"},
+        {"two-byte letters", "A\xC3\xA7\xC3\xA3o", u"A\u00E7\u00E3o"},
+        {"a four-byte character", "Riso\xF0\x9F\x98\x80", u"Riso\U0001F600"},
+        {"a high surrogate encoded", "X\xED\xA0\x80", u""},
+        {"a low surrogate encoded", "X\xED\xB0\x80", u""},
+        {"a surrogate pair encoded one by one", "X\xED\xA0\xBD\xED\xB8\x80", u""},
+        {"an overlong slash", "X\xC0\xAF", u""},
+        {"past U+10FFFF", "X\xF4\x90\x80\x80", u""},
+        {"a cut sequence", "X\xE2\x82", u""},
+        {"a stray continuation byte", "X\x80", u""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::uint32_t id = BcastRegisterMessage(row.utf8);
+        if (row.expected.empty()) {
+            EXPECT_EQ(id, 0u);
+            continue;
+        }
+        EXPECT_NE(id, 0u);
+        EXPECT_EQ(id, vyr::bcast::RegisterMessageName(row.expected));
+    }
 }
 
 // The runtime directory keeps other users out.

@@ -305,10 +305,8 @@ TEST_F(CatalogueDb, ConnectionParametersInOrderAndReadOnlyWhenConnecting)
     };
     EXPECT_EQ(c->Conexao()->Params(), expected);
 
-    // vyr.ini now names nothing that works: the open connection does not read it again.
-    IniValues broken{QStringLiteral("1")};
-    broken.dll = QStringLiteral("nada.so");
-    WriteIni(broken);
+    // vyr.ini now names a port where nothing listens: the open connection does not read it again.
+    WriteIni(IniValues{QStringLiteral("1")});
     c->Recarrega(QStringLiteral(" WHERE DESCRMENU_MNU CONTAINING 'FÉRIAS' "));
     EXPECT_EQ(c->BeforeConnectCount(), 1);
     EXPECT_EQ(c->cdsAjuda()->RecordCount(), 1);
@@ -381,6 +379,12 @@ TEST_F(CatalogueDb, EachFailureRaisesTheDriversMessageAndLeavesTheSetClosed)
              c.Conexao()->SetFallbackLibrary("libfbclient-ausente.so.9");
              return QStringLiteral("libfbclient-ausente.so.9");
          }},
+        {"client library named by a Linux path that does not exist",
+         [&](Catalogo &) {
+             MakeMenus(table);
+             WriteIni(IniValues{m_port, m_dir.path() + "/firebird/lib/", "libfbclient.so.2"});
+             return m_dir.path() + "/firebird/lib/libfbclient.so.2";
+         }},
         {"nothing listening on the port",
          [&](Catalogo &) {
              MakeMenus(table);
@@ -420,6 +424,15 @@ TEST_F(CatalogueDb, EachFailureRaisesTheDriversMessageAndLeavesTheSetClosed)
         EXPECT_FALSE(ReloadError(c).isEmpty());
         EXPECT_FALSE(c.cdsAjuda()->Active());
     }
+}
+
+TEST_F(CatalogueDb, AWindowsClientLibraryPathThatIsNotHereLoadsThroughTheSystemsLibrary)
+{
+    MakeMenus(QStringLiteral("insert into MENUS values (1, 'A', 'B', 1, null, null, null, null, null);"));
+    WriteIni(IniValues{m_port, "C:\\Arquivos de programas\\Firebird\\", "fbclient.dll"});
+    auto c = NewCatalogo();
+    c->Recarrega(QString());
+    EXPECT_EQ(c->cdsAjuda()->RecordCount(), 1);
 }
 
 TEST_F(CatalogueDb, TheDemoCatalogueCoversTheNineModules)

@@ -10,7 +10,7 @@
 using vyr::ClientLibraryPath;
 using vyr::LoadClientLibrary;
 
-TEST(ClientLibrary, TheConfiguredFileWhenItExistsElseTheSystemsLibrary)
+TEST(ClientLibrary, TheConfiguredFileAndTheSystemsLibraryOnlyForAMissingWindowsPath)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -30,6 +30,11 @@ TEST(ClientLibrary, TheConfiguredFileWhenItExistsElseTheSystemsLibrary)
          dir.path() + "/bin/fbclient.dll"},
         {"the resolver's default", "C:\\Arquivos de programas\\Firebird\\Firebird_2_1\\bin\\fbclient.dll",
          "libfbclient.so.2"},
+        {"missing, backslashes without a drive", "\\srv\\firebird\\fbclient.dll", "libfbclient.so.2"},
+        {"missing, drive letter with slashes", "d:/firebird/fbclient.dll", "libfbclient.so.2"},
+        {"missing Linux path: kept, so that the load names it", "/opt/firebird/lib/libfbclient.so",
+         "/opt/firebird/lib/libfbclient.so"},
+        {"a bare name: the loader's search", "libfbclient.so.2", "libfbclient.so.2"},
         {"empty", "", "libfbclient.so.2"},
     };
     for (const Case &c : cases) {
@@ -42,7 +47,7 @@ TEST(ClientLibrary, LoadsTheSystemsLibraryOnce)
 {
     auto *master = LoadClientLibrary("C:\\nada\\fbclient.dll");
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(LoadClientLibrary("/usr/lib/x86_64-linux-gnu/libfbclient.so.2-nao-existe"), master);
+    EXPECT_EQ(LoadClientLibrary("D:\\outro\\fbclient.dll"), master);
 }
 
 namespace {
@@ -75,6 +80,12 @@ TEST(ClientLibrary, AFailedLoadNamesTheFileAndTheLoadersReason)
     const QString missing = LoadError("C:\\nada\\fbclient.dll", "libfbclient-ausente.so.9");
     EXPECT_TRUE(missing.contains("libfbclient-ausente.so.9")) << missing.toStdString();
     EXPECT_TRUE(missing.contains("No such file")) << missing.toStdString();
+
+    // A Linux path that names no file fails, although the system's library is there.
+    const QString linuxPath = dir.path() + "/firebird/libfbclient.so.2";
+    const QString wrongLinux = LoadError(linuxPath);
+    EXPECT_TRUE(wrongLinux.contains(linuxPath)) << wrongLinux.toStdString();
+    EXPECT_TRUE(wrongLinux.contains("No such file")) << wrongLinux.toStdString();
 
     // A real library without the client's entry function.
     const QString noEntry = LoadError("/lib/x86_64-linux-gnu/libm.so.6");

@@ -59,6 +59,7 @@ TEST(RecordSet, OpenMakesFirstRowCurrentAndNavigationStaysInRange)
     EXPECT_EQ(cds.RecNo(), 0);
     cds.SetRecNo(7);
     cds.SetRecNo(-1);
+    cds.SetRecNo(cds.RecordCount());
     EXPECT_EQ(cds.RecNo(), 0);
     cds.SetRecNo(2);
     EXPECT_EQ(cds.RecNo(), 2);

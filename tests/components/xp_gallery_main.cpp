@@ -1,16 +1,31 @@
-// Draws every XP drawing primitive into one picture, for a visual check:
+// Pictures for a visual check of the XP look:
 //   xp_gallery OUT.png [SCALE]
-// The picture is drawn at one pixel per pixel and saved enlarged SCALE times
-// (default 2) without smoothing, so single pixels stay visible.
+//     every XP drawing primitive in one picture, drawn at one pixel per pixel and
+//     saved enlarged SCALE times (default 2) without smoothing, so single pixels
+//     stay visible;
+//   xp_gallery --form DIR
+//     the gallery form (one control of every kind the style handles, in every
+//     state) with the XP style and without it, DIR/xpstyle-gallery.png and
+//     DIR/gallery-plain.png, and the same with its first menu opened,
+//     DIR/xpstyle-gallery-menu.png and DIR/gallery-plain-menu.png;
+//   xp_gallery --show
+//     the styled gallery form on a real display with its first menu opened, until
+//     it is killed; prints the form's "x y width height" on the screen once the
+//     menu is up (scripts/screenshot-xpgallery takes the screen's picture then).
 #include "components/xp/primitives.h"
+#include "components/xpstyle/zq_xp_style.h"
 #include "platform/fonts.h"
+#include "tests/components/xp_gallery_form.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 using namespace vyr::xp;
 
@@ -221,6 +236,72 @@ void DrawCanvasBasics(TCanvas &c, int x, int y)
     c.Rectangle({x + 340, y + 16, x + 400, y + 40});
 }
 
+bool Save(const QImage &image, const QString &path)
+{
+    if (!image.isNull() && image.save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Room around the opened menu in its picture.
+constexpr int MenuPictureMargin = 24;
+
+// The gallery form as it looks, and again with its first menu opened (the top-left
+// part of the form that holds the menu).
+bool SaveGallery(bool styled, const QString &dir, const QString &name)
+{
+    vyr::xp::test::TGalleryForm gallery = vyr::xp::test::MakeGalleryForm();
+    std::unique_ptr<vyr::TZqXPStyle> style;
+    if (styled) {
+        style = std::make_unique<vyr::TZqXPStyle>(nullptr);
+        style->StyleControls(gallery.Form.get());
+        style->StyleMenus(gallery.Form.get());
+    }
+    if (!vyr::xp::test::ShowGalleryStates(gallery))
+        return false;
+    if (!Save(gallery.Form->grab().toImage(), dir + QLatin1Char('/') + name + QStringLiteral(".png")))
+        return false;
+    const vyr::xp::test::TGalleryPicture shot = vyr::xp::test::GrabGalleryWithOpenMenu(gallery);
+    const QRect area(QPoint(0, 0), shot.MenuArea.bottomRight() + QPoint(MenuPictureMargin, MenuPictureMargin));
+    return Save(shot.Picture.copy(area), dir + QLatin1Char('/') + name + QStringLiteral("-menu.png"));
+}
+
+// Where the shown form stands on the screen.
+constexpr QPoint ShowPosition(8, 8);
+constexpr int ScreenSettleMs = 300;
+
+int ShowStyledGallery(QApplication &app)
+{
+    vyr::xp::test::TGalleryForm gallery = vyr::xp::test::MakeGalleryForm();
+    vyr::TZqXPStyle style(nullptr);
+    style.StyleControls(gallery.Form.get());
+    style.StyleMenus(gallery.Form.get());
+    gallery.Form->move(ShowPosition);
+    if (!vyr::xp::test::ShowGalleryStates(gallery)) {
+        std::fprintf(stderr, "the form did not come up\n");
+        return 1;
+    }
+    if (!vyr::xp::test::OpenGalleryMenu(gallery)) {
+        std::fprintf(stderr, "the menu did not open\n");
+        return 1;
+    }
+    // Time for the display server to show what was drawn.
+    QTest::qWait(ScreenSettleMs);
+    const QRect g = gallery.Form->geometry();
+    std::printf("%d %d %d %d\n", g.x(), g.y(), g.width(), g.height());
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// The unstyled form first: a style alive while a form is shown would take it over.
+int SaveGalleryForms(const QString &dir)
+{
+    const bool saved = SaveGallery(false, dir, QStringLiteral("gallery-plain"))
+        && SaveGallery(true, dir, QStringLiteral("xpstyle-gallery"));
+    return saved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -228,8 +309,13 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    vyr::RegisterTahoma();
+    if (argc == 2 && std::strcmp(argv[1], "--show") == 0)
+        return ShowStyledGallery(app);
+    if (argc == 3 && std::strcmp(argv[1], "--form") == 0)
+        return SaveGalleryForms(QString::fromLocal8Bit(argv[2]));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [SCALE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [SCALE] | --form DIR | --show\n", argv[0]);
         return 2;
     }
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;

@@ -44,6 +44,15 @@ const Caso kCasos[] = {
     {"NoIni_EmptyCode", NoIni, "", "\\TABDEF\\"},
     {"OtherSectionOnly", "[OUTRA]\nServidor=SRV\n", "TB", "localhost/3050:\\TABDEF\\"},
     {"KeyNamesAnyCase", "[vyr]\nSERVIDOR=SRV\ncaminho_base_dados=C:\\VYR7\\\n", "TB", "SRV/3050:C:\\VYR7\\TABDEF\\"},
+    // The file read as the platform's profile reader reads it.
+    {"SecondVyrSectionNotRead", "[VYR]\nServidor=SRV\nCaminho_Base_Dados=C:\\VYR7\\\n[VYR]\nPORTACON=3051\n", "TB",
+     "SRV/3050:C:\\VYR7\\TABDEF\\"},
+    {"BrokenHeaderKeepsTheSection", "[VYR]\nServidor=SRV\n[OUTRA\nCaminho_Base_Dados=C:\\VYR7\\\n", "TB",
+     "SRV/3050:C:\\VYR7\\TABDEF\\"},
+    {"VyrWithoutBracketIsNoSection", "[VYR\nServidor=SRV\nCaminho_Base_Dados=C:\\VYR7\\\n", "TB",
+     "localhost/3050:\\TABDEF\\"},
+    {"KeyLineWithoutEqualsGivesTheDefault", "[VYR]\nPORTACON\nPORTACON=3051\n", "PORTA", "3050"},
+    {"KeyLineWithoutEqualsAfterTheValue", "[VYR]\nPORTACON=3051\nPORTACON\n", "PORTA", "3051"},
 
     // Server mode.
     {"Server_TB", "[VYR]\nServidor=SRV\nCaminho_Base_Dados=C:\\VYR7\\\n", "TB", "SRV/3050:C:\\VYR7\\TABDEF\\"},

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
 // The tool copied into a folder of its own, as an administrator installs it beside
 // the program: it must read the vyr.ini of that folder, whatever the working directory.
 namespace {
@@ -76,6 +79,48 @@ TEST_F(VyrCaminho, WithoutIniTheDefaults)
     EXPECT_EQ(r.out, QByteArray("C:\\Arquivos de programas\\Firebird\\Firebird_2_1\\bin\\fbclient.dll\n"
                                 "localhost/3050:\\TABDEF\\\n"
                                 "\\TABDEF\\\n"));
+}
+
+// What an administrator sees of the profile reader's rules and of a vyr.ini that
+// is no regular file: each row's vyr.ini, then "vyr-caminho TB PORTA".
+TEST_F(VyrCaminho, ReadsTheIniAsTheSuitesOtherModulesDo)
+{
+    const QByteArray server = "Servidor=SRV\nCaminho_Base_Dados=C:\\VYR7\\\n";
+    const QByteArray defaults = "localhost/3050:\\TABDEF\\\n3050\n";
+    struct Row {
+        const char *name;
+        std::function<void(const QString &)> make; // lays out vyr.ini at the path
+        QByteArray expected;
+    };
+    auto ini = [this](const QByteArray &bytes) {
+        return [this, bytes](const QString &) { WriteIni(installDir.path(), bytes); };
+    };
+    auto link = [](const char *target) {
+        return [target](const QString &path) { EXPECT_TRUE(QFile::link(QString::fromLatin1(target), path)); };
+    };
+    const Row rows[] = {
+        {"a port only in a second [VYR]", ini("[VYR]\n" + server + "[VYR]\nPORTACON=3051\n"),
+         "SRV/3050:C:\\VYR7\\TABDEF\\\n3050\n"},
+        {"a broken header inside [VYR]", ini("[VYR]\n[OUTRA\n" + server + "PORTACON=3051\n"),
+         "SRV/3051:C:\\VYR7\\TABDEF\\\n3051\n"},
+        {"[VYR without ]", ini("[VYR\n" + server), defaults},
+        {"the port's line without =", ini("[VYR]\n" + server + "PORTACON\nPORTACON=3051\n"),
+         "SRV/3050:C:\\VYR7\\TABDEF\\\n3050\n"},
+        {"a NUL in the port", ini("[VYR]\n" + server + QByteArrayLiteral("PORTACON=3051\0 9\n")),
+         "SRV/3051:C:\\VYR7\\TABDEF\\\n3051\n"},
+        {"a FIFO", [](const QString &path) { EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         defaults},
+        {"a link to /dev/zero", link("/dev/zero"), defaults},
+    };
+    const QString path = QDir(installDir.path()).filePath(QStringLiteral("vyr.ini"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path);
+        row.make(path);
+        const Saida r = Exec({QStringLiteral("TB"), QStringLiteral("PORTA")});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, row.expected);
+    }
 }
 
 TEST_F(VyrCaminho, OutputIsUtf8)

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 using namespace vyr;
@@ -33,13 +35,33 @@ private:
 
 TEST_F(Reports, GuardedReportsTheMessageEachExceptionCarries)
 {
-    Guarded([] { throw Erro(QStringLiteral("Não é possível criar o diretório: X\\")); });
-    Guarded([] { throw std::runtime_error("Table unknown MENUSX"); });
-    Guarded([] { throw 42; });
+    struct Row {
+        const char *name;
+        std::function<void()> raise;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"our own", [] { throw Erro(QStringLiteral("Não é possível criar o diretório: X\\")); },
+         QStringLiteral("Não é possível criar o diretório: X\\")},
+        {"a failure at run time", [] { throw std::runtime_error("Table unknown MENUSX"); },
+         QStringLiteral("Table unknown MENUSX")},
+        {"memory exhausted", [] { throw std::bad_alloc(); },
+         QStringLiteral("Memória insuficiente para concluir a operação.")},
+        {"an array too long to allocate", [] { throw std::bad_array_new_length(); },
+         QStringLiteral("Memória insuficiente para concluir a operação.")},
+        {"a broken precondition", [] { throw std::out_of_range("vector::_M_range_check"); },
+         QStringLiteral("Erro interno: vector::_M_range_check")},
+        {"no exception class", [] { throw 42; }, QStringLiteral("Erro desconhecido.")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_messages.clear();
+        Guarded(row.raise);
+        EXPECT_EQ(m_messages, QStringList{row.expected});
+    }
+    m_messages.clear();
     Guarded([] {});
-    EXPECT_EQ(m_messages, (QStringList{QStringLiteral("Não é possível criar o diretório: X\\"),
-                                       QStringLiteral("Table unknown MENUSX"),
-                                       QStringLiteral("Erro desconhecido.")}));
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(Reports, GuardAcceptsSlotsTakingFewerArgumentsThanTheSignal)

@@ -6,6 +6,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
 using vyr::GetPrivateProfileString;
 using vyr::IniFile;
 
@@ -20,6 +23,14 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        return path;
+    }
+    // vyr.ini as a symbolic link to `target`.
+    QString Link(const QString &target)
+    {
+        const QString path = dir.filePath(QStringLiteral("link.ini"));
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::link(target, path));
         return path;
     }
     QString Get(const QString &file, const char *key, const QString &def = QStringLiteral("<default>"),
@@ -58,9 +69,54 @@ TEST_F(IniReader, FirstOccurrenceWinsAndOtherSectionsAreNotSeen)
     const QString f = Write("Servidor=OUTSIDE\n[OUTRA]\nServidor=OTHER\n[VYR]\nServidor=FIRST\nServidor=SECOND\n"
                             "[VYR]\nServidor=THIRD\nPORTACON=3051\n");
     EXPECT_EQ(Get(f, "Servidor"), QStringLiteral("FIRST"));
-    // A key only in a later section of the same name is still found.
-    EXPECT_EQ(Get(f, "PORTACON"), QStringLiteral("3051"));
+    // Only the first [VYR] counts: a key only in a later one is absent.
+    EXPECT_EQ(Get(f, "PORTACON"), QStringLiteral("<default>"));
     EXPECT_EQ(Get(f, "Servidor", {}, "OUTRA"), QStringLiteral("OTHER"));
+}
+
+// The platform reader's rules for sections, key lines without '=' and NUL, each
+// with its neighbours. The file is the row's bytes, the key looked up in [VYR].
+TEST_F(IniReader, SectionsKeyLinesAndNulAsThePlatformReaderTakesThem)
+{
+    struct Row {
+        const char *name;
+        QByteArray file;
+        const char *key;
+        QString expected;
+    };
+    const QString def = QStringLiteral("<default>");
+    const Row rows[] = {
+        {"key in the first [VYR]", "[VYR]\nK=1\n[VYR]\nK=2\n", "K", QStringLiteral("1")},
+        {"key only in a second [VYR]", "[VYR]\nA=1\n[VYR]\nK=2\n", "K", def},
+        {"key only in a second [vyr] after another section", "[VYR]\nA=1\n[OUTRA]\nK=3\n[vyr]\nK=2\n", "K", def},
+        {"another section before the first [VYR]", "[OUTRA]\nK=3\n[VYR]\nK=1\n", "K", QStringLiteral("1")},
+
+        {"broken header before the key", "[VYR]\n[OUTRA\nK=1\n", "K", QStringLiteral("1")},
+        {"broken header after the key", "[VYR]\nK=1\n[OUTRA\n", "K", QStringLiteral("1")},
+        {"[VYR without ] is no header", "[VYR\nK=1\n", "K", def},
+        {"[VYR without ] after another section", "[OUTRA]\nK=3\n[VYR\nK=1\n", "K", def},
+        {"header name runs to the last ]", "[VYR]]\nK=1\n", "K", def},
+        {"text after the last ] is not the name", "[ VYR ] ; a suite\nK=1\n", "K", QStringLiteral("1")},
+        {"a broken header is a key line", "[VYR]\n[OUTRA=x\n", "[OUTRA", QStringLiteral("x")},
+
+        {"key line without = before K=value", "[VYR]\nK\nK=1\n", "K", def},
+        {"key line without = after K=value", "[VYR]\nK=1\nK\n", "K", QStringLiteral("1")},
+        {"empty value before K=value", "[VYR]\nK=\nK=1\n", "K", QString()},
+        {"another key line without =", "[VYR]\nX\nK=1\n", "K", QStringLiteral("1")},
+
+        {"NUL in a value", QByteArrayLiteral("[VYR]\nK=ab\0cd\n"), "K", QStringLiteral("ab")},
+        {"NUL in a quoted value", QByteArrayLiteral("[VYR]\nK=\"ab\0cd\"\n"), "K", QStringLiteral("\"ab")},
+        {"NUL in a name ends it", QByteArrayLiteral("[VYR]\nK\0X=1\n"), "K", QStringLiteral("1")},
+        {"NUL in a name: the rest is no part of it", QByteArrayLiteral("[VYR]\nK\0X=1\n"), "KX", def},
+        {"NUL in a section name", QByteArrayLiteral("[VYR\0X]\nK=1\n"), "K", QStringLiteral("1")},
+        // Valid UTF-8 full of NULs: each name ends before its first letter.
+        {"UTF-16 without a byte-order mark", Utf16(QStringLiteral("[VYR]\r\nK=1\r\n"), QStringConverter::Utf16LE),
+         "K", def},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Get(Write(row.file), row.key, def), row.expected);
+    }
 }
 
 TEST_F(IniReader, SplitsAtFirstEqualsTrimsAndStripsOneMatchingPairOfQuotes)
@@ -100,11 +156,45 @@ TEST_F(IniReader, EmptyValueIsEmptyAbsentKeyIsTheDefault)
     EXPECT_EQ(Get(f, "Servidor", QStringLiteral("d"), "NOSECTION"), QStringLiteral("d"));
 }
 
-TEST_F(IniReader, MissingFileGivesTheDefault)
+// Whatever is found where vyr.ini should be, the lookup answers at once: what is
+// no regular file of at most IniFileMaxBytes reads as no file.
+TEST_F(IniReader, OnlyARegularFileWithinTheBoundIsRead)
 {
-    EXPECT_EQ(Get(dir.filePath(QStringLiteral("none.ini")), "Servidor", QStringLiteral("d")), QStringLiteral("d"));
-    // A directory where the file should be reads as no file.
-    EXPECT_EQ(Get(dir.path(), "Servidor", QStringLiteral("d")), QStringLiteral("d"));
+    const QByteArray ini = "[VYR]\nServidor=SRV\n";
+    const QByteArray padToBound = ini + QByteArray(qsizetype(vyr::IniFileMaxBytes) - ini.size(), '\n');
+    struct Row {
+        const char *name;
+        std::function<QString()> make; // the path to read
+        QString expected;
+    };
+    const Row rows[] = {
+        {"missing", [this] { return dir.filePath(QStringLiteral("none.ini")); }, QStringLiteral("d")},
+        {"a directory", [this] { return dir.path(); }, QStringLiteral("d")},
+        {"a FIFO without a writer",
+         [this] {
+             const QString path = dir.filePath(QStringLiteral("fifo.ini"));
+             EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+             return path;
+         },
+         QStringLiteral("d")},
+        {"a link to /dev/zero", [this] { return Link(QStringLiteral("/dev/zero")); }, QStringLiteral("d")},
+        {"10 MB of garbage after a good start",
+         [&] {
+             QByteArray garbage(10 * 1000 * 1000, '\0');
+             for (qsizetype i = 0; i < garbage.size(); ++i)
+                 garbage[i] = char((i * 7919) % 251);
+             return Write(ini + garbage);
+         },
+         QStringLiteral("d")},
+        {"exactly at the bound", [&] { return Write(padToBound); }, QStringLiteral("SRV")},
+        {"one byte past the bound", [&] { return Write(padToBound + '\n'); }, QStringLiteral("d")},
+        {"a link to a regular file is followed", [&] { return Link(Write(ini, QStringLiteral("shared.ini"))); },
+         QStringLiteral("SRV")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Get(row.make(), "Servidor", QStringLiteral("d")), row.expected);
+    }
 }
 
 TEST_F(IniReader, LineEndsCrLfLfAndLoneCr)
@@ -172,8 +262,9 @@ TEST_F(IniReader, ReadsAfreshOnEveryCallButASnapshotDoesNot)
 
 TEST(IniFileParse, SectionHeaderTrimmedAndTextAfterItIgnored)
 {
+    // "[SEM FECHO" has no ']': a key line of [VYR], whose later K is its second.
     const IniFile ini = IniFile::Parse("[ VYR ] ; the suite\nK=1\n[SEM FECHO\nK=2\n");
     EXPECT_EQ(ini.Value(QStringLiteral("VYR"), QStringLiteral("K")), QStringLiteral("1"));
-    EXPECT_EQ(ini.Value(QStringLiteral("SEM FECHO"), QStringLiteral("K")), QStringLiteral("2"));
+    EXPECT_EQ(ini.Value(QStringLiteral("SEM FECHO"), QStringLiteral("K")), std::nullopt);
     EXPECT_EQ(ini.Value(QStringLiteral("VYR"), QStringLiteral("X")), std::nullopt);
 }

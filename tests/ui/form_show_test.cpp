@@ -112,6 +112,20 @@ TEST_F(WindowFixture, LoadShowsEveryRowGroupedAndOrdered)
     EXPECT_EQ(window->DBMemo2->toPlainText(), QStringLiteral("Mapa requisições"));
 }
 
+TEST_F(WindowFixture, AClientLibraryPathThatNamesNoFileIsReportedByName)
+{
+    MakeCatalogue(ThreeModules());
+    const QString missing = m_dir.path() + QStringLiteral("/firebird/lib/libfbclient.so.2");
+    QFile ini(IniFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(TestServerIni(Suite(), TestFbPort(), m_dir.path() + QStringLiteral("/firebird/lib/")));
+    ini.close();
+    Open();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(missing)) << errors[0].toStdString();
+    EXPECT_EQ(RowCount(), 0);
+}
+
 TEST_F(WindowFixture, FailedFirstLoadLeavesAnEmptyWindowThatStillEnds)
 {
     WriteIni(DeadPort());

@@ -17,7 +17,8 @@ using vyr::MatchSpans;
 
 constexpr int CellHeight = 40;
 // The text's place in a cell at (0, 0), as the cell painter puts it.
-constexpr int TextLeft = vyr::CellTextIndent, TextTop = 1;
+const int TextLeft = vyr::CellTextRect(QRect(0, 0, 100, CellHeight)).left();
+const int TextTop = vyr::CellTextRect(QRect(0, 0, 100, CellHeight)).top();
 
 QImage Cell(int width, const QString &text, const MatchSpans &matches, bool current)
 {
@@ -42,8 +43,7 @@ struct Case {
     QString text;
     MatchSpans matches;
     bool current;
-    QStringList lines;   // how the text wraps in the cell (the last line's width sets the cell's)
-    int wrapAfter;       // characters of text that must fit on the first line (0: one line)
+    QStringList lines;   // how the text wraps in the cell, the blank that ends a line included
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
@@ -74,9 +74,10 @@ protected:
 
     int Width(const Case &c) const
     {
-        // Wide enough for the first `wrapAfter` characters, too narrow for one more word.
-        const int text = c.wrapAfter ? fm.horizontalAdvance(c.text.left(c.wrapAfter)) + 2
-                                     : fm.horizontalAdvance(c.text) + 20;
+        // One line: room to spare. Wrapped: just the longest of the lines.
+        int text = c.lines.size() == 1 ? fm.horizontalAdvance(c.text) + 20 : 0;
+        for (const QString &line : c.lines)
+            text = std::max(text, fm.horizontalAdvance(line.trimmed()) + 2);
         return text + 2 * vyr::CellTextIndent + 1;
     }
 };
@@ -118,21 +119,19 @@ const QString Caption = QStringLiteral("Cadastro de Fornecedores");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatchPixels,
-    testing::Values(Case{"PlainRow", Caption, {{12, 12}}, false, {Caption}, 0},
-                    Case{"CurrentRow", Caption, {{12, 12}}, true, {Caption}, 0},
-                    Case{"TwoMatches", Caption, {{0, 8}, {12, 5}}, false, {Caption}, 0},
+    testing::Values(Case{"PlainRow", Caption, {{12, 12}}, false, {Caption}},
+                    Case{"CurrentRow", Caption, {{12, 12}}, true, {Caption}},
+                    Case{"TwoMatches", Caption, {{0, 8}, {12, 5}}, false, {Caption}},
                     Case{"AcrossAWrappedLine",
                          Caption,
                          {{9, 15}},
                          false,
-                         {QStringLiteral("Cadastro de "), QStringLiteral("Fornecedores")},
-                         12},
+                         {QStringLiteral("Cadastro de "), QStringLiteral("Fornecedores")}},
                     Case{"AcrossAWrappedLineOnTheCurrentRow",
                          Caption,
                          {{9, 15}},
                          true,
-                         {QStringLiteral("Cadastro de "), QStringLiteral("Fornecedores")},
-                         12}));
+                         {QStringLiteral("Cadastro de "), QStringLiteral("Fornecedores")}}));
 
 TEST(MatchPixels, NoMatchesPaintsAsBefore)
 {
@@ -140,10 +139,9 @@ TEST(MatchPixels, NoMatchesPaintsAsBefore)
     QImage b(200, CellHeight, QImage::Format_RGB32);
     b.fill(Qt::white);
     QPainter p(&b);
-    vyr::PaintMatchedText(p, QRect(TextLeft, TextTop, 200 - 2 * vyr::CellTextIndent - 1, CellHeight - 2),
-                          {Caption, {}, vyr::TahomaFont(8), Qt::black, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+    vyr::PaintMatchedText(p, vyr::CellTextRect(b.rect()), {Caption, {}, vyr::TahomaFont(8), Qt::black});
     p.setPen(vyr::GridColours::ColumnLine);
-    p.drawLine(199, 0, 199, CellHeight - 1);
+    p.drawLine(b.rect().right(), 0, b.rect().right(), CellHeight - 1);
     p.end();
     EXPECT_EQ(a, b);
 }
