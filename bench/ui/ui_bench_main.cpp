@@ -96,6 +96,17 @@ struct Bench {
         return spy.paintsWithRows > 0;
     }
 
+    // Shows the window and waits for the loaded catalogue's first paint; says so when
+    // it does not come.
+    bool ShowLoaded()
+    {
+        window->show();
+        if (WaitForFirstPaint())
+            return true;
+        std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
+        return false;
+    }
+
     void WaitForPaint()
     {
         const int before = spy.paintsWithRows;
@@ -108,11 +119,8 @@ int Change(const QString &ini, int runs)
 {
     Bench b;
     b.Create(ini);
-    b.window->show();
-    if (!b.WaitForFirstPaint()) {
-        std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
+    if (!b.ShowLoaded())
         return 1;
-    }
     std::vector<double> total, db, own;
     for (int i = 0; i < runs + 1; ++i) {
         QElapsedTimer t;
@@ -136,11 +144,8 @@ int Search(const QString &ini, int runs)
 {
     Bench b;
     b.Create(ini);
-    b.window->show();
-    if (!b.WaitForFirstPaint()) {
-        std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
+    if (!b.ShowLoaded())
         return 1;
-    }
     // The two ways in turns, so that both meet the same conditions of the machine.
     vyr::TFAjudaVyr *w = b.window.get();
     std::vector<double> plain, marked;
