@@ -35,18 +35,29 @@ Fendas SeparaPalavras(const QString &texto)
     return fendas;
 }
 
-// The word tests, in slot order, up to the first empty slot.
-QString ClausulaPalavras(const Fendas &fendas)
+// The words, in slot order, up to the first empty slot.
+QStringList Palavras(const Fendas &fendas)
 {
-    QString clausula;
+    QStringList palavras;
     for (size_t i = 0; i < fendas.size(); ++i) {
         const QString w = Trim(fendas[i]);
         if (w.isEmpty())
             break;
+        if (i == 0 || w.size() >= TamanhoMinimoPalavra)
+            palavras << w;
+    }
+    return palavras;
+}
+
+// One CONTAINING test per word: the first opens the clause, the others join it with OR.
+QString ClausulaPalavras(const QStringList &palavras)
+{
+    QString clausula;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
         if (i == 0)
-            clausula = PrimeiraPalavra + AspasDobradas(w) + AposPalavra;
-        else if (w.size() >= TamanhoMinimoPalavra)
-            clausula += OutraPalavra + AposPalavra + AspasDobradas(w) + AposPalavra;
+            clausula = PrimeiraPalavra + AspasDobradas(palavras[i]) + AposPalavra;
+        else
+            clausula += OutraPalavra + AposPalavra + AspasDobradas(palavras[i]) + AposPalavra;
     }
     return clausula;
 }
@@ -60,12 +71,17 @@ QString AspasDobradas(const QString &text)
     return out;
 }
 
+QStringList PalavrasDoFiltro(const QString &boxText)
+{
+    return Palavras(SeparaPalavras(Trim(boxText)));
+}
+
 QString MontaFiltro(const QString &boxText)
 {
     const QString texto = Trim(boxText);
     if (texto.isEmpty())
         return {};
-    return Abertura + ClausulaPalavras(SeparaPalavras(texto)) + TesteLocalizador + AberturaPadrao
+    return Abertura + ClausulaPalavras(Palavras(SeparaPalavras(texto))) + TesteLocalizador + AberturaPadrao
            + AspasDobradas(texto) + FechamentoPadrao;
 }
 

@@ -257,6 +257,8 @@ DataPacket TSQLDataSet::Fetch()
                 }
             }
             packet.rows.push_back(std::move(row));
+            if (m_progress)
+                m_progress(int(packet.rows.size()));
         }
         // close() and free() release their object on success only.
         cursor.p->close(status);

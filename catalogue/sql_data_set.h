@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace vyr {
 
 class TConexao;
@@ -30,9 +32,15 @@ public:
     // documents them (text blobs decoded to QString, binary blobs as QByteArray).
     DataPacket Fetch();
 
+    // Told the number of rows fetched so far after each row of a fetch (a long load
+    // can say how far it is). It runs inside the fetch: it must not touch the data set.
+    using Progress = std::function<void(int rowsFetched)>;
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+
 private:
     TConexao *m_connection = nullptr;
     QString m_commandText;
+    Progress m_progress;
 };
 
 } // namespace vyr

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace vyr {
 namespace {
@@ -46,6 +47,7 @@ TFAjudaVyr::TFAjudaVyr(const QString &firstArgument, TFAjudaVyrOptions options, 
 
     CreateControls();
     WireEvents();
+    CreateSearchFeedback();
     CentreOnScreen();
 
     m_refreshTimer = new QTimer(this);
@@ -85,11 +87,31 @@ void TFAjudaVyr::CentreOnScreen()
 void TFAjudaVyr::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // FormShow runs once, on the first turn of the event loop after the first show;
-    // restoring a minimised window shows it again without running it.
+    // FormShow runs once, on the first turn of the event loop after the window's
+    // first paint, so that a slow first load shows a painted window; restoring a
+    // minimised window shows it again without running it.
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
+    QWindow *surface = windowHandle();
+    if (surface && !surface->isExposed())
+        surface->installEventFilter(this);   // painted when exposed
+    else
+        QueueFormShow();
+}
+
+bool TFAjudaVyr::eventFilter(QObject *watched, QEvent *event)
+{
+    QWindow *surface = windowHandle();
+    if (watched == surface && event->type() == QEvent::Expose && surface->isExposed()) {
+        surface->removeEventFilter(this);
+        QueueFormShow();   // after the paint that this exposure brings
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFAjudaVyr::QueueFormShow()
+{
     QTimer::singleShot(0, this, Guard([this] { FormShow(); }));
 }
 

@@ -23,11 +23,14 @@ namespace vyr {
 class TBevelPanel;
 class TDBGrid;
 class TDBMemo;
+class TGridNote;
+class TLoadNote;
 class TKeyPreview;
 class TStatusBar;
 class TStripButton;
 class TZqMsgDlg;
 class TZqXPStyle;
+enum class SearchKeyAction;
 
 // The argument the suite's main module starts the help with, as the first one.
 inline constexpr const char *LaunchArgument = "wreahebi";
@@ -105,6 +108,9 @@ public:
     void BtnAnteriorClick();
     void BtnProximoClick();
     void BtnUltimoClick();
+    // One page of the grid up or down, as its Page Up and Page Down keys move it.
+    void GridPageUp();
+    void GridPageDown();
     void BtnConfirmaClick();
     void RefreshTimerTimer();
 
@@ -115,13 +121,24 @@ public:
     // Asks the application to terminate (queued): the event loop ends at its next turn.
     void RequestTerminate();
 
+    // The notes over the grid: the empty result's and the long load's.
+    TGridNote *EmptyNote() const { return m_emptyNote; }
+    TLoadNote *LoadNote() const { return m_loadNote; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
     void WireEvents();
     void CentreOnScreen();
+    void QueueFormShow();
+
+    // The search as a command palette (search_feedback.cpp).
+    void CreateSearchFeedback();
+    void SearchKey(SearchKeyAction action);
+    void ShowLoadOutcome();
 
     QString m_firstArgument;
     TFAjudaVyrOptions m_options;
@@ -132,6 +149,8 @@ private:
     TZqXPStyle *m_zqXPStyle1 = nullptr;
     QTimer *m_refreshTimer = nullptr;
     TKeyPreview *m_keyPreview = nullptr;
+    TGridNote *m_emptyNote = nullptr;
+    TLoadNote *m_loadNote = nullptr;
 };
 
 } // namespace vyr

@@ -81,8 +81,10 @@ CellText WrapCellText(const QString &text, const QFont &font, int width, int max
     const Wrapped w = Wrap(text, font, width, maxLines);
     const qsizetype shown = std::min<qsizetype>(w.lines.size(), maxLines);
     out.cut = w.lines.size() > maxLines || w.capped;
-    for (qsizetype i = 0; i < shown; ++i)
+    for (qsizetype i = 0; i < shown; ++i) {
         out.lines << Visible(QStringView(w.text).mid(w.lines[i].start, w.lines[i].length));
+        out.starts << w.lines[i].start;
+    }
     if (out.cut && shown > 0) {
         // The last line takes what is left, cut short with the ellipsis.
         QString rest = QStringView(w.text).mid(w.lines[shown - 1].start).toString();

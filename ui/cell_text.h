@@ -14,8 +14,9 @@ namespace vyr {
 inline constexpr QChar CellEllipsis = QChar(0x2026);
 
 struct CellText {
-    QStringList lines;   // as drawn; the last ends with the ellipsis when cut
-    bool cut = false;    // text was left over
+    QStringList lines;          // as drawn; the last ends with the ellipsis when cut
+    QList<qsizetype> starts;    // where each line begins in the text
+    bool cut = false;           // text was left over
 };
 
 // The text wrapped at word boundaries (anywhere inside a word longer than a line)

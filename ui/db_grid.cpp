@@ -50,6 +50,7 @@ public:
         s.highlightedText = pal.color(QPalette::Active, QPalette::HighlightedText);
         s.font = m_grid->font();
         s.fixedFont = m_fixedFont;
+        s.matches = m_grid->MatchesOf(index.row(), gridColumn, s.text);
         PaintGridCell(*p, option.rect, s);
     }
 
@@ -199,6 +200,7 @@ void TDBGrid::SetDataSource(TDataSource *source)
         FitRowsToText();
     });
     connect(source, &TDataSource::currentChanged, this, &TDBGrid::FollowRecord);
+    connect(source, &QAbstractItemModel::modelReset, this, [this] { m_highlights.Clear(); });
     ApplyColumns();
     FollowRecord(source->CurrentRow());
     FitRowsToText();
@@ -248,6 +250,16 @@ bool TDBGrid::ShowsModule(int row) const
 bool TDBGrid::LineBelow(int row) const
 {
     return GroupMarkOf(row).lineBelow;
+}
+
+const MatchSpans &TDBGrid::MatchesOf(int row, int gridColumn, const QString &text)
+{
+    static const MatchSpans none;
+    // Grid columns 1 and 2: the caption and the locator.
+    constexpr MatchColumn MatchColumns[] = {MatchColumn::Caption, MatchColumn::Locator};
+    if (gridColumn < 1 || gridColumn > int(std::size(MatchColumns)))
+        return none;
+    return m_highlights.Of(row, MatchColumns[gridColumn - 1], text);
 }
 
 void TDBGrid::SetFixedColumnWidth(int width)

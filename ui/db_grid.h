@@ -4,6 +4,7 @@
 // read-only; its current row is the record set's current record.
 #include "catalogue/data_source.h"
 #include "ui/grid_grouping.h"
+#include "ui/grid_highlights.h"
 #include "ui/memo_viewer.h"
 
 #include <QImage>
@@ -75,6 +76,11 @@ public:
     bool ShowsModule(int row) const;
     bool LineBelow(int row) const;
 
+    // The search whose matches the caption and locator cells mark (none: nothing marked).
+    void SetMatchFinder(MatchFinder finder) { m_highlights.SetFinder(std::move(finder)); }
+    // The matches in the cell's text; found once per load.
+    const MatchSpans &MatchesOf(int row, int gridColumn, const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -93,6 +99,7 @@ private:
     QPointer<TDataSource> m_source;
     QImage m_background;
     MemoViewerFn m_viewer = ShowMemoViewer;
+    GridHighlights m_highlights;
     int m_fixedWidth = 0;
     TGridFixedTitle *m_fixedTitle = nullptr;
 };

@@ -1,6 +1,8 @@
 // Start-up: the launch guard and the first load, on the window's first show.
 #include "ui/ajuda_vyr.h"
 
+#include "ui/load_note.h"
+
 #include <QMessageBox>
 
 namespace vyr {
@@ -49,6 +51,7 @@ void TFAjudaVyr::Recarrega(const QString &filtro)
 {
     cdsAjuda()->Close();
     sqlAjuda()->SetCommandText(SqlBase + filtro + SqlOrdem);
+    LoadNoteScope note(*m_loadNote);   // a long load says how far it is
     cdsAjuda()->Open();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/bevel_lines.h"
 #include "ui/cell_text.h"
+#include "ui/match_painter.h"
 #include "ui/painter_state.h"
 
 #include <QPainter>
@@ -27,7 +28,10 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
         p.setPen(text);
         const QRect textRect = CellTextRect(rect);
         p.setClipRect(textRect);
-        DrawCellText(p, textRect, state.text);
+        if (state.matches.empty())
+            DrawCellText(p, textRect, state.text);
+        else
+            PaintMatchedText(p, textRect, {state.text, state.matches, p.font(), text});
         p.setClipping(false);
     }
     p.setPen(GridColours::ColumnLine);

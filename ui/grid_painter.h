@@ -1,6 +1,8 @@
 #pragma once
 // How the catalogue grid paints its cells, its title row and its record indicator.
 // Stateless painters of (painter, rectangle, state); colours in one place.
+#include "ui/match_finder.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -34,6 +36,7 @@ struct GridCellState {
     QColor highlightedText;
     QFont font;               // the grid's font
     QFont fixedFont;          // the title font (bold)
+    MatchSpans matches;       // of the search, marked in the text
 };
 
 // A data cell: transparent over the background picture, unless fixed or current.

@@ -7,11 +7,20 @@
 //                               database part of the same reload (the provider's fetch).
 //                               Prints "rows N total_ms A db_ms B window_ms C share S"
 //                               (medians; share = window / db).
+//   ui-bench search INI RUNS    RUNS pairs of changes of the search box between "DE" and
+//                               "DE " (one statement, the same rows, many of them with
+//                               the word marked), each timed from the change to the
+//                               grid's first paint: in turns "marked" as the help runs,
+//                               and "plain" with the matches and the long load's note
+//                               turned off. Prints "rows N plain_ms A marked_ms B"
+//                               (medians).
 //   ui-bench start INI          from the window's creation to the grid's first paint
 //                               with the loaded catalogue (connect and first load
 //                               included). Prints "rows N start_ms A db_ms B".
 #include "ui/ajuda_vyr.h"
 #include "ui/db_grid.h"
+#include "ui/load_note.h"
+#include "ui/match_finder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,6 +96,17 @@ struct Bench {
         return spy.paintsWithRows > 0;
     }
 
+    // Shows the window and waits for the loaded catalogue's first paint; says so when
+    // it does not come.
+    bool ShowLoaded()
+    {
+        window->show();
+        if (WaitForFirstPaint())
+            return true;
+        std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
+        return false;
+    }
+
     void WaitForPaint()
     {
         const int before = spy.paintsWithRows;
@@ -99,11 +119,8 @@ int Change(const QString &ini, int runs)
 {
     Bench b;
     b.Create(ini);
-    b.window->show();
-    if (!b.WaitForFirstPaint()) {
-        std::fprintf(stderr, "ui-bench: the catalogue did not load\n");
+    if (!b.ShowLoaded())
         return 1;
-    }
     std::vector<double> total, db, own;
     for (int i = 0; i < runs + 1; ++i) {
         QElapsedTimer t;
@@ -121,6 +138,33 @@ int Change(const QString &ini, int runs)
     std::printf("rows %d total_ms %.2f db_ms %.2f window_ms %.2f share %.4f\n", b.window->dsAjuda()->rowCount(),
                 Median(total), d, w, d > 0 ? w / d : 0.0);
     return b.window->cdsAjuda()->Active() ? 0 : 1;
+}
+
+int Search(const QString &ini, int runs)
+{
+    Bench b;
+    b.Create(ini);
+    if (!b.ShowLoaded())
+        return 1;
+    // The two ways in turns, so that both meet the same conditions of the machine.
+    vyr::TFAjudaVyr *w = b.window.get();
+    std::vector<double> plain, marked;
+    for (int i = 0; i < 2 * (runs + 1); ++i) {
+        const bool plainTurn = i % 2 == 0;
+        w->sqlAjuda()->SetProgress(plainTurn ? vyr::TSQLDataSet::Progress()
+                                             : [note = w->LoadNote()](int rows) { note->Progress(rows); });
+        QElapsedTimer t;
+        t.start();
+        w->msk01->setText(plainTurn ? QStringLiteral("DE") : QStringLiteral("DE "));
+        if (plainTurn)
+            w->DBGrid2->SetMatchFinder(vyr::MatchFinder());
+        b.WaitForPaint();
+        if (i < 2)
+            continue;   // the first changes warm the caches up
+        (plainTurn ? plain : marked).push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("rows %d plain_ms %.2f marked_ms %.2f\n", w->dsAjuda()->rowCount(), Median(plain), Median(marked));
+    return w->cdsAjuda()->Active() ? 0 : 1;
 }
 
 int Start(const QString &ini)
@@ -152,8 +196,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (args.size() == 3 && args[0] == QLatin1String("change"))
         return Change(args[1], args[2].toInt());
+    if (args.size() == 3 && args[0] == QLatin1String("search"))
+        return Search(args[1], args[2].toInt());
     if (args.size() == 2 && args[0] == QLatin1String("start"))
         return Start(args[1]);
-    std::fprintf(stderr, "usage: ui-bench change INI RUNS | ui-bench start INI\n");
+    std::fprintf(stderr, "usage: ui-bench change INI RUNS | ui-bench search INI RUNS | ui-bench start INI\n");
     return 2;
 }

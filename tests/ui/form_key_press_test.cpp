@@ -70,7 +70,8 @@ TEST_F(Keyboard, EscFromAButtonAndFromAPane)
 
 TEST_F(Keyboard, OtherKeysDoNothing)
 {
-    QTest::keyClick(window->msk01, Qt::Key_Return);
+    // Enter runs Executa now (search_feedback_test); these still end nothing.
+    QTest::keyClick(window->msk01, Qt::Key_F1);
     QTest::keyClick(window->msk01, Qt::Key_Tab);
     EXPECT_EQ(terminations, 0);
 }
