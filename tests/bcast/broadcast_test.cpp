@@ -2,6 +2,7 @@
 // library's entries send, in a runtime directory of the test's own.
 #include "bcast/bcast_receiver.h"
 #include "bcast/runtime_dir.h"
+#include "tests/support/bcast_entries.h"
 #include "tests/support/receiver_process.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern "C" {
-std::uint8_t BcastDLLValid();
-std::int32_t BroadcastToClass(const std::uint8_t *name, std::uint16_t msg, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t BroadcastToAll(std::uint16_t msg, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t BroadcastToOne(std::uint16_t msg, std::int32_t rcv, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t NumClassMsgReceivers(const std::uint8_t *name);
-std::int32_t NumMsgReceivers();
-std::int32_t FirstReceiverAssigned();
-std::int32_t NextReceiverAssigned(std::int32_t rcv);
-}
 
 namespace {
 
