@@ -26,6 +26,17 @@ inline QString Utf16Units(const std::string &bytes)
     return Utf16Units(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
 }
 
+// The letters A to Z lowered, nothing else: the other half of UpperAZ, to try a
+// lookup in another letter case.
+inline QString LowerAZ(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return out;
+}
+
 inline QByteArray Bytes(const std::string &bytes)
 {
     return QByteArray(bytes.data(), qsizetype(bytes.size()));

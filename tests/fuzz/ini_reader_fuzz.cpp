@@ -6,19 +6,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-namespace {
-
-QString LowerAZ(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return out;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
@@ -32,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(value->size() <= vyr::IniValueMax);
         FUZZ_CHECK(!value->contains(u'\r') && !value->contains(u'\n'));
     }
-    FUZZ_CHECK(ini.Value(LowerAZ(section), vyr::UpperAZ(key)) == value);
+    FUZZ_CHECK(ini.Value(vyr::fuzz::LowerAZ(section), vyr::UpperAZ(key)) == value);
     const QString fallback = QStringLiteral("default");
     FUZZ_CHECK(ini.Value(section, key, fallback) == value.value_or(fallback));
     return 0;

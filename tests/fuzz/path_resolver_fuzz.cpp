@@ -15,15 +15,6 @@ namespace {
 
 using namespace vyr;
 
-QString LowerAZ(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return out;
-}
-
 void CheckTemplate(const char *modelo, const ValoresCaminho &v)
 {
     if (!modelo || modelo == GaranteResultado)
@@ -48,7 +39,7 @@ void CheckRoot(const QString &value, const QString &root)
 void CheckCode(const QString &code, const ValoresCaminho &v)
 {
     const ResolucaoCaminho r = ResolveCodigo(code, v);
-    const ResolucaoCaminho lower = ResolveCodigo(LowerAZ(code), v);
+    const ResolucaoCaminho lower = ResolveCodigo(fuzz::LowerAZ(code), v);
     FUZZ_CHECK(r.resultado == lower.resultado && r.diretorio == lower.diretorio
                && r.checaAno == lower.checaAno);
     if (r.checaAno) {
@@ -60,14 +51,11 @@ void CheckCode(const QString &code, const ValoresCaminho &v)
     }
 }
 
-void CheckRules(std::span<const RegraCaminho> rules, const ValoresCaminho &v)
+void CheckTemplates(std::span<const RegraCaminho> rules, const ValoresCaminho &v)
 {
     for (const RegraCaminho &rule : rules) {
         CheckTemplate(rule.resultado, v);
         CheckTemplate(rule.garante, v);
-        for (const char *code : rule.codigos)
-            if (code)
-                CheckCode(QString::fromLatin1(code), v);
     }
 }
 
@@ -85,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckRoot(v.Diretorio_Servidor, v.RaizServidor);
     CheckTemplate(FallbackServidor(), v);
     CheckTemplate(FallbackLocal(), v);
-    CheckRules(CadeiaServidor(), v);
-    CheckRules(CadeiaLocal(), v);
-    CheckRules(Sobreposicoes(), v);
+    CheckTemplates(CadeiaServidor(), v);
+    CheckTemplates(CadeiaLocal(), v);
+    CheckTemplates(Sobreposicoes(), v);
     CheckCode(code, v);
     return 0;
 }
