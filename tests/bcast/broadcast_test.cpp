@@ -231,6 +231,21 @@ TEST_F(Broadcast, ReceiverApiInProcess)
     EXPECT_EQ(BroadcastToAll(0xC123, 1, 1), StatusNoReceiver);
 }
 
+TEST_F(Broadcast, AnEntryNamedWithLeadingZerosIsNotASecondReceiver)
+{
+    Seen seen;
+    BcastReceiver *receiver = BcastRegisterReceiver("Teste", Record, &seen);
+    ASSERT_NE(receiver, nullptr);
+    QFile alias(scope.Path() + "/00" + QString::number(BcastReceiverNumber(receiver)) + ".info");
+    ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
+    alias.close();
+    EXPECT_EQ(NumMsgReceivers(), 1);
+    EXPECT_EQ(NumClassMsgReceivers(Short("Teste").data()), 1);
+    EXPECT_EQ(BroadcastToAll(0xC123, 1, 1), StatusTaken);
+    EXPECT_EQ(seen.calls.load(), 1);
+    BcastUnregisterReceiver(receiver);
+}
+
 TEST_F(Broadcast, ReceiverMayUnregisterInsideItsHandler)
 {
     Seen seen;
