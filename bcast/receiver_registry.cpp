@@ -34,12 +34,14 @@ std::string InfoName(std::int32_t number)
     return std::to_string(number) + InfoSuffix;
 }
 
-// "123.info" -> 123; anything else -> 0.
+// "123.info" -> 123; anything else -> 0. Only the name InfoName writes counts:
+// "0123.info" would stand for receiver 123's entry a second time.
 std::int32_t NumberOfInfoName(const char *name)
 {
     const std::size_t len = std::strlen(name);
     const std::size_t suffix = std::strlen(InfoSuffix);
-    if (len <= suffix || len - suffix > 10 || std::strcmp(name + len - suffix, InfoSuffix) != 0)
+    if (len <= suffix || len - suffix > 10 || std::strcmp(name + len - suffix, InfoSuffix) != 0
+        || name[0] == '0')
         return 0;
     long long value = 0;
     for (std::size_t i = 0; i < len - suffix; ++i) {

@@ -24,7 +24,6 @@ using Firebird::ThrowStatusWrapper;
 namespace {
 
 // Character set numbers of the server.
-constexpr unsigned CsNone = 0;
 constexpr unsigned CsOctets = 1;
 constexpr unsigned CsUtf8 = 4;
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <dlfcn.h>
 
 #include <unordered_set>
@@ -80,14 +81,18 @@ void *TMsgSender::LoadLibrary() const
 
 bool TMsgSender::LookUpEntries()
 {
-    const bool all = LookUp(LibraryHandle, "BroadcastToClass", BroadcastToClass)
-        & LookUp(LibraryHandle, "BroadcastToAll", BroadcastToAll)
-        & LookUp(LibraryHandle, "BroadcastToOne", BroadcastToOne)
-        & LookUp(LibraryHandle, "NumClassMsgReceivers", NumClassMsgReceivers)
-        & LookUp(LibraryHandle, "NumMsgReceivers", NumMsgReceivers)
-        & LookUp(LibraryHandle, "FirstReceiverAssigned", FirstReceiverAssigned)
-        & LookUp(LibraryHandle, "NextReceiverAssigned", NextReceiverAssigned)
-        & LookUp(LibraryHandle, "BcastDLLValid", BcastDLLValid);
+    // Every entry is looked up, even after one is missing.
+    const bool found[] = {
+        LookUp(LibraryHandle, "BroadcastToClass", BroadcastToClass),
+        LookUp(LibraryHandle, "BroadcastToAll", BroadcastToAll),
+        LookUp(LibraryHandle, "BroadcastToOne", BroadcastToOne),
+        LookUp(LibraryHandle, "NumClassMsgReceivers", NumClassMsgReceivers),
+        LookUp(LibraryHandle, "NumMsgReceivers", NumMsgReceivers),
+        LookUp(LibraryHandle, "FirstReceiverAssigned", FirstReceiverAssigned),
+        LookUp(LibraryHandle, "NextReceiverAssigned", NextReceiverAssigned),
+        LookUp(LibraryHandle, "BcastDLLValid", BcastDLLValid),
+    };
+    const bool all = std::all_of(std::begin(found), std::end(found), [](bool f) { return f; });
     if (!all) {
         BroadcastToClass = nullptr;
         BroadcastToAll = nullptr;

@@ -33,18 +33,27 @@ void Guarded(F &&body) noexcept
     }
 }
 
+// Calls `body` with the arguments when it takes them, else with none.
+template <class F, class... A>
+void CallWithWhatItTakes(const F &body, A &&...args)
+{
+    if constexpr (std::is_invocable_v<const F &, A...>)
+        body(std::forward<A>(args)...);
+    else
+        body();
+}
+
 // A callable that runs `body` guarded: connect(button, &QPushButton::clicked, Guard([this]{...})).
 // Like a Qt slot, the body may take fewer of the signal's arguments (none at all).
+// The constraint lets Qt's count of the arguments a slot takes see which calls are
+// not viable, instead of failing inside the body (clang instantiates it to ask).
 template <class F>
 auto Guard(F body)
 {
-    return [body = std::move(body)](auto &&...args) noexcept {
-        Guarded([&] {
-            if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
-                body(std::forward<decltype(args)>(args)...);
-            else
-                body();
-        });
+    return [body = std::move(body)](auto &&...args) noexcept -> void
+        requires(std::is_invocable_v<const F &, decltype(args)...> || std::is_invocable_v<const F &>)
+    {
+        Guarded([&] { CallWithWhatItTakes(body, std::forward<decltype(args)>(args)...); });
     };
 }
 

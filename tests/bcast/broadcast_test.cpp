@@ -3,6 +3,7 @@
 #include "bcast/bcast_receiver.h"
 #include "bcast/registered_message_core.h"
 #include "bcast/runtime_dir.h"
+#include "tests/support/bcast_entries.h"
 #include "tests/support/receiver_process.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +23,6 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern "C" {
-std::uint8_t BcastDLLValid();
-std::int32_t BroadcastToClass(const std::uint8_t *name, std::uint16_t msg, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t BroadcastToAll(std::uint16_t msg, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t BroadcastToOne(std::uint16_t msg, std::int32_t rcv, std::uint16_t wParam, std::int32_t lParam);
-std::int32_t NumClassMsgReceivers(const std::uint8_t *name);
-std::int32_t NumMsgReceivers();
-std::int32_t FirstReceiverAssigned();
-std::int32_t NextReceiverAssigned(std::int32_t rcv);
-}
 
 namespace {
 
@@ -243,6 +233,21 @@ TEST_F(Broadcast, ReceiverApiInProcess)
     BcastUnregisterReceiver(receiver);
     EXPECT_EQ(NumMsgReceivers(), 0);
     EXPECT_EQ(BroadcastToAll(0xC123, 1, 1), StatusNoReceiver);
+}
+
+TEST_F(Broadcast, AnEntryNamedWithLeadingZerosIsNotASecondReceiver)
+{
+    Seen seen;
+    BcastReceiver *receiver = BcastRegisterReceiver("Teste", Record, &seen);
+    ASSERT_NE(receiver, nullptr);
+    QFile alias(scope.Path() + "/00" + QString::number(BcastReceiverNumber(receiver)) + ".info");
+    ASSERT_TRUE(alias.open(QIODevice::WriteOnly));
+    alias.close();
+    EXPECT_EQ(NumMsgReceivers(), 1);
+    EXPECT_EQ(NumClassMsgReceivers(Short("Teste").data()), 1);
+    EXPECT_EQ(BroadcastToAll(0xC123, 1, 1), StatusTaken);
+    EXPECT_EQ(seen.calls.load(), 1);
+    BcastUnregisterReceiver(receiver);
 }
 
 TEST_F(Broadcast, ReceiverMayUnregisterInsideItsHandler)

@@ -416,7 +416,8 @@ TEST_F(ZqMsgDlgTest, CaptionIsTheTypesWordAndCustomTakesTheApplications)
         {mtCustom, QStringLiteral("Ajuda Vyr")},
     };
     for (const auto &[type, word] : cases) {
-        Answer([&](TMsgDlgForm &form) -> quint16 {
+        // Captured by name: clang 14 cannot capture a structured binding.
+        Answer([&, type = type, word = word](TMsgDlgForm &form) -> quint16 {
             EXPECT_EQ(form.windowTitle(), word);
             const QImage icon = form.Icon()->pixmap().toImage();
             EXPECT_EQ(icon.size(), QSize(32, 32));

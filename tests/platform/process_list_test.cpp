@@ -20,6 +20,8 @@ const ProcessEntry *FindPid(const std::vector<ProcessEntry> &list, quint32 pid)
     const auto it = std::find_if(list.begin(), list.end(), [&](const ProcessEntry &e) { return e.pid == pid; });
     return it == list.end() ? nullptr : &*it;
 }
+// A pointer into a snapshot that dies at the end of the statement would dangle.
+const ProcessEntry *FindPid(std::vector<ProcessEntry> &&, quint32) = delete;
 
 // A /proc look-alike: one directory per pid with the three things the walk reads.
 class FakeProc {
@@ -122,12 +124,14 @@ TEST(ProcessList, RealProcessesFreshOnEveryWalk)
         ASSERT_TRUE(module);
         pid = module->Pid();
         EXPECT_EQ(FindPid(before, pid), nullptr);
-        const ProcessEntry *found = FindPid(ProcessSnapshot(), pid);
+        const std::vector<ProcessEntry> during = ProcessSnapshot();
+        const ProcessEntry *found = FindPid(during, pid);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->exeFile, "PROCLIST7.EXE");
         EXPECT_EQ(found->argv0File, "");
     }
-    EXPECT_EQ(FindPid(ProcessSnapshot(), pid), nullptr);   // ended and reaped
+    const std::vector<ProcessEntry> after = ProcessSnapshot();
+    EXPECT_EQ(FindPid(after, pid), nullptr);   // ended and reaped
 }
 
 TEST(ProcessList, RealProcessWithWindowsFirstArgumentHasBothNames)
