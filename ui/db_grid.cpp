@@ -33,23 +33,21 @@ QString Utf8(const char *text) { return QString::fromUtf8(text); }
 
 class TCellDelegate : public QStyledItemDelegate {
 public:
-    explicit TCellDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid), m_fixedFont(TahomaFont(8, true)) {}
+    explicit TCellDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int gridColumn = m_grid->GridColumnOf(index.column());
         const GroupMark mark = m_grid->GroupMarkOf(index.row());
+        // The fixed column is painted by the rows' fixed part, never as a cell here.
         GridCellState s;
-        s.fixed = gridColumn == 0;
         s.current = index == m_grid->currentIndex();
         s.lineBelow = mark.lineBelow;
-        s.text = s.fixed && !mark.showsName ? QString() : index.data(Qt::DisplayRole).toString();
+        s.text = index.data(Qt::DisplayRole).toString();
         const QPalette &pal = m_grid->palette();
-        s.face = pal.color(QPalette::Button);
         s.highlight = pal.color(QPalette::Active, QPalette::Highlight);
         s.highlightedText = pal.color(QPalette::Active, QPalette::HighlightedText);
         s.font = m_grid->font();
-        s.fixedFont = m_fixedFont;
         s.matches = m_grid->MatchesOf(index.row(), gridColumn, s.text);
         PaintGridCell(*p, option.rect, s);
     }
@@ -68,7 +66,6 @@ public:
 
 private:
     TDBGrid *m_grid;
-    QFont m_fixedFont;
 };
 
 class TTitleHeader : public QHeaderView {
