@@ -100,7 +100,7 @@ private:
 // indicator and the fixed column's cells, grouped as the rows are.
 class TFixedRowHeader : public QHeaderView {
 public:
-    explicit TFixedRowHeader(TDBGrid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid), m_font(TahomaFont(8, true))
+    explicit TFixedRowHeader(TDBGrid *grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid)
     {
         setSectionsClickable(false);
         setHighlightSections(false);
@@ -136,14 +136,12 @@ protected:
         if (mark.showsName)
             cell.text = m_grid->model()->index(logicalIndex, m_grid->ModelColumn(FixedGridColumn)).data().toString();
         cell.face = pal.color(QPalette::Button);
-        cell.fixedFont = m_font;
-        cell.font = m_font;
+        cell.font = m_grid->FixedColumnFont();
         PaintGridCell(*p, rect.adjusted(IndicatorWidth, 0, 0, 0), cell);
     }
 
 private:
     TDBGrid *m_grid;
-    QFont m_font;
 };
 
 } // namespace
@@ -155,6 +153,7 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent)
     m_background = LoadJpeg(QString::fromLatin1(BackgroundFile), &error);
 
     setHorizontalHeader(new TTitleHeader(this));
+    m_fixedFont = horizontalHeader()->font();
     setVerticalHeader(new TFixedRowHeader(this));
     setItemDelegate(new TCellDelegate(this));
     setCornerButtonEnabled(false);
@@ -273,7 +272,7 @@ void TDBGrid::FitFixedColumn()
     int width = TitleMinimum(FixedGridColumn);
     const int column = ModelColumn(FixedGridColumn);
     if (m_source && column >= 0) {
-        const QFont font = TahomaFont(8, true);
+        const QFont &font = FixedColumnFont();
         const int margins = QRect(0, 0, 100, 10).width() - CellTextRect(QRect(0, 0, 100, 10)).width();
         for (int row = 0; row < m_source->rowCount(); ++row)
             if (ShowsModule(row))
@@ -309,7 +308,7 @@ int TDBGrid::LinesNeeded(int row) const
 {
     const int height = RowHeightFor(MaxTextLines);
     int lines = 0;
-    const QFont fixedFont = TahomaFont(8, true);
+    const QFont &fixedFont = FixedColumnFont();
     for (int g = 0; g < int(std::size(GridColumns)); ++g) {
         const int column = ModelColumn(g);
         if (column < 0 || (g == FixedGridColumn && !ShowsModule(row)))

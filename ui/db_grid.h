@@ -60,6 +60,8 @@ public:
     // The fixed column: its width, set as by dragging its title's right border (kept
     // within bounds), fitted to the widest module name as by a double click there.
     int FixedColumnWidth() const { return m_fixedWidth; }
+    // The module column is painted like the title row, in its font.
+    const QFont &FixedColumnFont() const { return m_fixedFont; }
     void SetFixedColumnWidth(int width);
     void FitFixedColumn();
     // A row's fixed cell, in the row header's viewport (beside the record indicator).
@@ -101,6 +103,7 @@ private:
     MemoViewerFn m_viewer = ShowMemoViewer;
     GridHighlights m_highlights;
     int m_fixedWidth = 0;
+    QFont m_fixedFont;
     TGridFixedTitle *m_fixedTitle = nullptr;
 };
 

@@ -14,11 +14,10 @@ void PaintGridCell(QPainter &p, const QRect &rect, const GridCellState &state)
 {
     PainterState keep(p);
     QColor text = GridColours::Text;
+    p.setFont(state.font);
     if (state.fixed) {
         p.fillRect(rect, state.face);
-        p.setFont(state.fixedFont);
     } else {
-        p.setFont(state.font);
         if (state.current) {
             p.fillRect(rect.adjusted(0, 0, -1, 0), state.highlight);
             text = state.highlightedText;

@@ -34,8 +34,7 @@ struct GridCellState {
     QColor face;              // button face (fixed column)
     QColor highlight;         // current cell
     QColor highlightedText;
-    QFont font;               // the grid's font
-    QFont fixedFont;          // the title font (bold)
+    QFont font;               // the grid's font; the title font (bold) for the fixed column
     MatchSpans matches;       // of the search, marked in the text
 };
 

@@ -101,7 +101,6 @@ double PaintCell(const QString &text)
     GridCellState s;
     s.text = text;
     s.font = TahomaFont(8, false);
-    s.fixedFont = TahomaFont(8, true);
     return Ms([&] {
         QPainter p(&canvas);
         PaintGridCell(p, canvas.rect(), s);

@@ -32,7 +32,6 @@ QImage Cell(int width, const QString &text, const MatchSpans &matches, bool curr
     s.highlight = QColor(10, 36, 106);
     s.highlightedText = Qt::white;
     s.font = vyr::TahomaFont(8);
-    s.fixedFont = vyr::TahomaFont(8, true);
     s.matches = matches;
     vyr::PaintGridCell(p, image.rect(), s);
     return image;
